@@ -1,0 +1,44 @@
+#include "FeedbackFace.h"
+
+namespace zarnilo {
+
+using enum Item;
+
+namespace {
+
+constexpr int restFrame = 10;
+constexpr int strongestFrame = 0;
+
+} // namespace
+
+FeedbackFace::FeedbackFace(LessonState &state, Display &display, Timers &timers)
+    : m_state(state), m_display(display), m_timers(timers)
+{
+}
+
+// Chosen afresh at every tick, so a lesson change during a face carries it over to the other panel.
+Item FeedbackFace::currentFaceBox() const
+{
+    return m_state.ExerciseKind == 4 ? PaintBox2 : PaintBox1;
+}
+
+void FeedbackFace::Timer2Timer()
+{
+    m_state.FaceFrame += m_state.FaceStep;
+    if (m_state.FaceFrame == strongestFrame)
+        m_state.FaceStep = +1;
+    if (m_state.FaceFrame == restFrame) {
+        m_state.FaceStep = -1;
+        m_timers.setInterval(Timer::Timer2, 0);
+        m_state.AnswerCorrect = false;
+        m_display.hide(currentFaceBox()); // wipes the face
+    }
+}
+
+void FeedbackFace::Timer3Timer()
+{
+    const ImageSet set = m_state.AnswerCorrect ? ImageSet::buzia1 : ImageSet::buzia2;
+    m_display.drawFrame(currentFaceBox(), set, m_state.FaceFrame);
+}
+
+} // namespace zarnilo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Display.h"
+#include "engine/LessonState.h"
+#include "engine/Timers.h"
+
+namespace zarnilo {
+
+/// The face that fades in and out for two seconds after every judged answer: yellow and smiling
+/// for a right one, red and sad for a wrong one.
+///
+/// Two timers drive it: the stepper walks `FaceFrame` from 10 down to 0 and back, then puts the
+/// face away; the painter draws the frame `FaceFrame` every 100 ms, for the whole run, into the
+/// face box of the exercise panel on screen. Frame 10 is the rest position and draws nothing.
+class FeedbackFace {
+public:
+    FeedbackFace(LessonState &state, Display &display, Timers &timers);
+
+    void Timer2Timer(); // the stepper
+    void Timer3Timer(); // the painter
+
+private:
+    Item currentFaceBox() const;
+
+    LessonState &m_state;
+    Display &m_display;
+    Timers &m_timers;
+};
+
+} // namespace zarnilo

@@ -1,0 +1,55 @@
+#include "MainWindowLogic.h"
+
+namespace zarnilo {
+
+MainWindowLogic::MainWindowLogic(Display &display, Timers &timers, Clock &clock)
+    : generators(m_state, display, m_random, clock),
+      lessons(m_state, display, timers, generators),
+      checks(m_state, display, timers, generators),
+      reveals(m_state, display),
+      shift(m_state, display),
+      face(m_state, display, timers)
+{
+}
+
+void MainWindowLogic::onTick(Timer timer)
+{
+    switch (timer) {
+    case Timer::Timer1: reveals.Timer1Timer(); break;
+    case Timer::Timer2: face.Timer2Timer(); break;
+    case Timer::Timer3: face.Timer3Timer(); break;
+    case Timer::Timer4: shift.Timer4Timer(); break;
+    case Timer::Timer5: reveals.Timer5Timer(); break;
+    case Timer::Timer6: reveals.Timer6Timer(); break;
+    }
+}
+
+bool MainWindowLogic::onClick(Item button)
+{
+    switch (button) {
+    case Item::BitBtn1: lessons.BitBtn1Click(); return true;
+    case Item::BitBtn2: lessons.BitBtn2Click(); return true;
+    case Item::BitBtn5: lessons.BitBtn5Click(); return true;
+    case Item::BitBtn6: lessons.BitBtn6Click(); return true;
+    case Item::BitBtn7: lessons.BitBtn7Click(); return true;
+    case Item::BitBtn9: lessons.BitBtn9Click(); return true;
+    case Item::BitBtn4: checks.BitBtn4Click(); return true;
+    case Item::BitBtn10: checks.BitBtn10Click(); return true;
+    case Item::BitBtn3:
+    case Item::BitBtn8: checks.BitBtn3Click(); return true; // one next command for both panels
+    default: return false;
+    }
+}
+
+void MainWindowLogic::onTextChanged(Item edit)
+{
+    switch (edit) {
+    case Item::MaskEdit2: checks.MaskEdit2Change(); break;
+    case Item::MaskEdit3: checks.MaskEdit3Change(); break;
+    case Item::MaskEdit4: checks.MaskEdit4Change(); break;
+    case Item::MaskEdit5: checks.MaskEdit5Change(); break;
+    default: break; // the other edits have no change handler
+    }
+}
+
+} // namespace zarnilo

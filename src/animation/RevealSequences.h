@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Display.h"
+#include "engine/LessonState.h"
+
+#include <initializer_list>
+#include <span>
+
+namespace zarnilo {
+
+enum class Reveal : bool { Hide, Show };
+
+/// At one tick of a worked example, show or hide a few of its items.
+struct RevealStep {
+    int tick;
+    Reveal action;
+    std::initializer_list<Item> items;
+};
+
+/// A worked example built up item by item, 100 ms a tick, and started over every `cycle` ticks.
+struct RevealSchedule {
+    std::span<const RevealStep> steps;
+    int cycle;
+};
+
+const RevealSchedule &lesson1Reveal();
+const RevealSchedule &lesson3Reveal();
+const RevealSchedule &lesson4Reveal();
+
+/// The tick handlers that reveal the worked examples of lessons 1, 3 and 4.
+class RevealSequences {
+public:
+    RevealSequences(LessonState &state, Display &display);
+
+    void Timer1Timer(); // lesson 1 on Panel1
+    void Timer5Timer(); // lesson 3 on Panel4
+    void Timer6Timer(); // lesson 4 on Panel5
+
+private:
+    void tick(const RevealSchedule &schedule);
+    void hideAll(const RevealSchedule &schedule);
+
+    LessonState &m_state;
+    Display &m_display;
+};
+
+} // namespace zarnilo

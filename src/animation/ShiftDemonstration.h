@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Display.h"
+#include "engine/LessonState.h"
+
+namespace zarnilo {
+
+/// Lesson 2's demonstration: once a second the next of twelve equal forms of 12345,6, with a
+/// caption and two arrows telling which way the decimal comma moves and the exponent goes.
+class ShiftDemonstration {
+public:
+    ShiftDemonstration(LessonState &state, Display &display);
+
+    void Timer4Timer();
+
+private:
+    void showDirection();
+    void showRow(int row);
+    void stepToNextRow();
+
+    LessonState &m_state;
+    Display &m_display;
+};
+
+} // namespace zarnilo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "Display.h"
+#include "Generators.h"
+#include "LessonState.h"
+#include "Timers.h"
+
+#include <string_view>
+
+namespace zarnilo {
+
+/// The equality rule: an answer is right when its text is the expected text, character for
+/// character. Nothing is trimmed and nothing is read as a number: " 3", "03", "+3" are not "3".
+constexpr bool sameText(std::string_view answer, std::string_view expected)
+{
+    return answer == expected;
+}
+
+/// The tick and arrow buttons of the two exercise panels, and the mirrors that copy the
+/// sub-panel edits of lessons 5 and 6 into the answer edit.
+class AnswerChecks {
+public:
+    AnswerChecks(LessonState &state, Display &display, Timers &timers, Generators &generators);
+
+    void BitBtn4Click();  // check the answer on Panel2
+    void BitBtn10Click(); // check the answer on Panel12 (lesson 4)
+    void BitBtn3Click();  // next task, from BitBtn3 and BitBtn8 alike
+
+    void MaskEdit2Change();
+    void MaskEdit3Change();
+    void MaskEdit4Change();
+    void MaskEdit5Change();
+
+private:
+    bool answerOnPanel2IsRight() const;
+    bool answerOnPanel12IsRight() const;
+    void startFace(Item faceBox);
+    void mirrorIntoAnswerEdit(Item edit);
+
+    LessonState &m_state;
+    Display &m_display;
+    Timers &m_timers;
+    Generators &m_generators;
+};
+
+} // namespace zarnilo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "Items.h"
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+namespace zarnilo {
+
+/// What the lesson logic may do to the main window's display items.
+///
+/// The logic never sees a widget: the window implements this with its widgets, the tests with a
+/// model in memory. Texts are UTF-8. Setting a property to the value it already has changes nothing.
+class Display {
+public:
+    virtual ~Display() = default;
+
+    /// Hiding an item hides everything inside it; a shown item is seen only while its container is.
+    virtual void setVisible(Item item, bool visible) = 0;
+
+    /// The caption of a label or the text of an edit. A label sizes itself to its new caption at once.
+    virtual void setCaption(Item item, std::string_view text) = 0;
+    virtual std::string caption(Item item) const = 0;
+
+    virtual int left(Item item) const = 0;
+    virtual void setLeft(Item item, int left) = 0;
+    virtual void setTop(Item item, int top) = 0;
+    /// For a label, the width of its current caption in its font.
+    virtual int width(Item item) const = 0;
+
+    /// The picture item `to` takes over the picture of `from`, drawn stretched to its own size.
+    virtual void copyPicture(Item from, Item to) = 0;
+
+    /// Draws picture `frame` of a face set at the top-left corner of a face box, leaving the
+    /// pixels that the frame's mask leaves out as they are. Frames outside 0 to 9 draw nothing.
+    virtual void drawFrame(Item faceBox, ImageSet set, int frame) = 0;
+
+    void show(Item item) { setVisible(item, true); }
+    void hide(Item item) { setVisible(item, false); }
+    void show(std::initializer_list<Item> items)
+    {
+        for (Item item : items)
+            show(item);
+    }
+    void hide(std::initializer_list<Item> items)
+    {
+        for (Item item : items)
+            hide(item);
+    }
+};
+
+} // namespace zarnilo

@@ -1,0 +1,178 @@
+#include "Generators.h"
+
+#include "NumberText.h"
+
+#include <array>
+#include <cmath>
+
+namespace zarnilo {
+
+using enum Item;
+
+namespace {
+
+std::string text(long long value)
+{
+    return decimalText(value);
+}
+
+long long power(long long base, int exponent)
+{
+    long long result = 1;
+    for (int i = 0; i < exponent; ++i)
+        result *= base;
+    return result;
+}
+
+} // namespace
+
+ExponentShiftTask exponentShiftTask(int b, int k, int coin, int e, std::string_view decimalSeparator)
+{
+    const double x0 = b / std::pow(10.0, k); // 10^k is exact, so the quotient is rounded once
+    double factor = 1;
+    for (int i = 0; i < e; ++i)
+        factor = coin == 0 ? factor * 10 : factor / 10;
+    const double x1 = x0 * factor;
+
+    return {formatGeneral(x0, decimalSeparator) + " = " + formatGeneral(x1, decimalSeparator) + " x 10",
+            text(coin == 0 ? -e : e)};
+}
+
+Generators::Generators(LessonState &state, Display &display, RandomSource &random, Clock &clock)
+    : m_state(state), m_display(display), m_random(random), m_clock(clock)
+{
+}
+
+void Generators::reseed()
+{
+    m_random.reseed(m_clock.millisecondsSinceMidnightUtc());
+}
+
+// The answer edit sits raised behind the "10" that ends the task line, in the exponent's place.
+void Generators::placeAnswerEditAfterTaskLine()
+{
+    m_display.setLeft(MaskEdit1, m_display.left(Label2) + m_display.width(Label2));
+    m_display.setTop(MaskEdit1, 64);
+}
+
+void Generators::NewPowerOfTenTask()
+{
+    m_state.ExerciseKind = 1;
+    reseed();
+    const int n = 1 + m_random.draw(12);
+    const int coin = m_random.draw(2);
+
+    // The task's own "0," is a comma on every system: it is part of the lesson, not a number text.
+    const auto zeros = [](int count) { return std::string(static_cast<std::size_t>(count), '0'); };
+    const std::string number = coin == 0 ? "1" + zeros(n) : "0," + zeros(n - 1) + "1";
+    m_state.ExpectedAnswer = text(coin == 0 ? n : -n);
+
+    m_display.setCaption(Label2, number + " = 10");
+    placeAnswerEditAfterTaskLine();
+}
+
+void Generators::NewExponentShiftTask()
+{
+    m_state.ExerciseKind = 2;
+    // Every attempt reseeds, so a rejected draw repeats until the clock moves on to a new seed.
+    ExponentShiftTask task;
+    do {
+        reseed();
+        const int b = 1 + m_random.draw(10000);
+        const int k = m_random.draw(6);
+        const int coin = m_random.draw(2);
+        const int e = m_random.draw(5);
+        task = exponentShiftTask(b, k, coin, e, m_decimalSeparator);
+    } while (task.showsExponentForm());
+
+    m_state.ExpectedAnswer = task.answer;
+    m_display.setCaption(Label2, task.caption);
+    placeAnswerEditAfterTaskLine();
+}
+
+void Generators::NewNegativeExponentTask()
+{
+    m_state.ExerciseKind = 3;
+    reseed();
+    const int a = 2 + m_random.draw(4);
+    const int n = 1 + m_random.draw(4);
+
+    m_display.setCaption(Label22, formatGeneral(a, m_decimalSeparator));
+    m_display.setCaption(Label23, formatGeneral(-n, m_decimalSeparator));
+    m_state.ExpectedAnswer = text(power(a, n));
+
+    // Under the fraction bar: the task reads a^-n = 1 over the edit.
+    m_display.setLeft(MaskEdit1, 192);
+    m_display.setTop(MaskEdit1, 120);
+}
+
+void Generators::NewRationalExponentTask()
+{
+    m_state.ExerciseKind = 4;
+    reseed();
+    const int p = 1 + m_random.draw(7);
+    const int q = 2 + m_random.draw(7);
+
+    // The answer is the pair of captions itself, so `ExpectedAnswer` is left alone.
+    m_display.setCaption(Label117, text(p));
+    m_display.setCaption(Label119, text(q));
+}
+
+void Generators::NewPowerOperationsTask1()
+{
+    m_state.ExerciseKind = 5;
+    reseed();
+    const int coin = m_random.draw(2);
+    const int a = m_random.draw(20) - 10;
+    const int b = m_random.draw(20) - 10;
+
+    if (coin == 0) { // 5^a . 5^b = 5^?
+        m_display.show(Panel11);
+        m_display.hide(Panel10);
+        m_display.setCaption(Label112, text(a));
+        m_display.setCaption(Label115, text(b));
+        m_state.ExpectedAnswer = text(a + b);
+    } else { // 3^a / 3^b = 3^?
+        m_display.hide(Panel11);
+        m_display.show(Panel10);
+        m_display.setCaption(Label108, text(a));
+        m_display.setCaption(Label109, text(b));
+        m_state.ExpectedAnswer = text(a - b);
+    }
+}
+
+void Generators::NewPowerOperationsTask2()
+{
+    m_state.ExerciseKind = 6;
+    reseed();
+    const int coin = m_random.draw(2);
+    const int a = m_random.draw(14) - 7;
+    const int b = m_random.draw(14) - 7;
+
+    if (coin == 0) { // (2^a)^b = 2^?
+        m_display.show(Panel9);
+        m_display.hide(Panel8);
+        m_display.setCaption(Label100, text(a));
+        m_display.setCaption(Label101, text(b));
+    } else { // a^3 . b^3 = ?^3
+        m_display.hide(Panel9);
+        m_display.show(Panel8);
+        m_display.setCaption(Label93, text(a));
+        m_display.setCaption(Label96, text(b));
+    }
+    m_state.ExpectedAnswer = text(a * b);
+}
+
+void Generators::generate(int kind)
+{
+    using Generator = void (Generators::*)();
+    static constexpr std::array<Generator, 6> byKind = {
+        &Generators::NewPowerOfTenTask,       &Generators::NewExponentShiftTask,
+        &Generators::NewNegativeExponentTask, &Generators::NewRationalExponentTask,
+        &Generators::NewPowerOperationsTask1, &Generators::NewPowerOperationsTask2,
+    };
+    if (kind >= 1 && kind <= 6)
+        (this->*byKind[static_cast<std::size_t>(kind - 1)])();
+}
+
+} // namespace zarnilo

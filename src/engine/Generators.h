@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Clock.h"
+#include "Display.h"
+#include "LessonState.h"
+#include "RandomSource.h"
+
+#include <string>
+
+namespace zarnilo {
+
+/// A task of lesson 2 as drawn: the caption of `Label2` and the answer it expects.
+struct ExponentShiftTask {
+    std::string caption;
+    std::string answer;
+
+    /// A task whose numbers would need exponent form is drawn again.
+    bool showsExponentForm() const { return caption.find('E') != std::string::npos; }
+};
+
+/// Lesson 2's task for the drawn b (1..10000), k (0..5), coin (0..1) and e (0..4).
+ExponentShiftTask exponentShiftTask(int b, int k, int coin, int e, std::string_view decimalSeparator);
+
+/// The six exercise generators: each records its lesson's kind, draws a task from a fresh seed
+/// and writes it into the exercise panel.
+class Generators {
+public:
+    Generators(LessonState &state, Display &display, RandomSource &random, Clock &clock);
+
+    /// The regional decimal separator, read again whenever the system's settings change.
+    void setDecimalSeparator(std::string separator) { m_decimalSeparator = std::move(separator); }
+    const std::string &decimalSeparator() const { return m_decimalSeparator; }
+
+    void NewPowerOfTenTask();       // kind 1
+    void NewExponentShiftTask();    // kind 2
+    void NewNegativeExponentTask(); // kind 3
+    void NewRationalExponentTask(); // kind 4
+    void NewPowerOperationsTask1(); // kind 5
+    void NewPowerOperationsTask2(); // kind 6
+
+    /// The generator of the given kind; none for a kind outside 1 to 6.
+    void generate(int kind);
+
+private:
+    void reseed();
+    void placeAnswerEditAfterTaskLine();
+
+    LessonState &m_state;
+    Display &m_display;
+    RandomSource &m_random;
+    Clock &m_clock;
+    std::string m_decimalSeparator = ".";
+};
+
+} // namespace zarnilo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "Display.h"
+#include "Generators.h"
+#include "LessonState.h"
+#include "Timers.h"
+
+namespace zarnilo {
+
+/// Start-up of the lesson state and the six lesson commands behind the buttons of the left column.
+///
+/// A lesson command picks the lesson's explanation and exercise panels, runs that lesson's
+/// animation timer alone and draws the first task. It leaves the feedback face, the answer edits
+/// and the answer labels as they are.
+class Lessons {
+public:
+    Lessons(LessonState &state, Display &display, Timers &timers, Generators &generators);
+
+    /// The creation handler of the main window: the start values of `LessonState`.
+    void FormCreate();
+
+    void BitBtn1Click(); // lesson 1, powers of ten
+    void BitBtn2Click(); // lesson 2, changing the exponent
+    void BitBtn5Click(); // lesson 3, negative exponents
+    void BitBtn6Click(); // lesson 4, rational exponents
+    void BitBtn7Click(); // lesson 5, product and quotient of powers
+    void BitBtn9Click(); // lesson 6, powers with one exponent, power of a power
+
+private:
+    LessonState &m_state;
+    Display &m_display;
+    Timers &m_timers;
+    Generators &m_generators;
+};
+
+} // namespace zarnilo

@@ -1,0 +1,20 @@
+#include "ui/Fonts.h"
+#include "ui/formatka4_Unit.h"
+#include "ui/o_programie_Unit.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    zarnilo::prepareFontRendering();
+    QApplication application(argc, argv);
+    zarnilo::registerFonts();
+
+    zarnilo::TFormatka4 Formatka4;       // the main window: closing it ends the program
+    zarnilo::TFO_programie FO_programie; // the About window, hidden until asked for
+    Formatka4.setAboutWindow(&FO_programie);
+
+    Formatka4.centreOnScreen();
+    Formatka4.show();
+    return application.exec();
+}

@@ -1,0 +1,47 @@
+#include "AnswerEdit.h"
+
+#include "Fonts.h"
+
+#include <QValidator>
+
+namespace zarnilo {
+
+namespace {
+
+/// Drops the halves of surrogate pairs that the length limit cut off. The edit applies its limit
+/// before it asks the validator, and takes the text the validator hands back.
+class WholeCharacters final : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &position) const override
+    {
+        for (qsizetype i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            const bool paired = c.isHighSurrogate() ? i + 1 < input.size() && input.at(i + 1).isLowSurrogate()
+                              : c.isLowSurrogate()  ? i > 0 && input.at(i - 1).isHighSurrogate()
+                                                    : true;
+            if (!paired) {
+                input.remove(i--, 1);
+                if (position > i + 1)
+                    --position;
+            }
+        }
+        position = qMin(position, static_cast<int>(input.size()));
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+AnswerEdit::AnswerEdit(const form::EditSpec &spec, QWidget *parent) : QLineEdit(parent)
+{
+    setObjectName(QString::fromUtf8(nameOf(spec.item)));
+    setGeometry(spec.place.left, spec.place.top, spec.size.width, spec.size.height);
+    setFont(arialFont({spec.fontHeight, form::FontStyle::Regular}));
+    setMaxLength(maximumLength);
+    setValidator(new WholeCharacters(this));
+    setTextMargins(0, 0, 0, 0);
+}
+
+} // namespace zarnilo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "form/FormDescription.h"
+
+#include <QLineEdit>
+
+namespace zarnilo {
+
+/// A one-line answer box that takes at most three characters of any kind. It never keeps half of
+/// a character that needs two UTF-16 units, whatever is typed or pasted.
+class AnswerEdit final : public QLineEdit {
+    Q_OBJECT
+public:
+    static constexpr int maximumLength = 3;
+
+    AnswerEdit(const form::EditSpec &spec, QWidget *parent);
+};
+
+} // namespace zarnilo

@@ -1,0 +1,60 @@
+#include "FaceBox.h"
+
+#include "pictures/Pictures.h"
+
+#include <QPainter>
+
+namespace zarnilo {
+
+FaceBox::FaceBox(const form::PaintBoxSpec &spec, QWidget *parent)
+    : QWidget(parent), m_drawn(spec.size.width, spec.size.height, QImage::Format_ARGB32_Premultiplied)
+{
+    setObjectName(QString::fromUtf8(nameOf(spec.item)));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(spec.place.left, spec.place.top, spec.size.width, spec.size.height);
+    m_drawn.fill(Qt::transparent);
+}
+
+void FaceBox::setBoxVisible(bool visible)
+{
+    if (visible == m_boxVisible)
+        return; // nothing is repainted, so a face drawn here stays
+    m_boxVisible = visible;
+    wipe();
+}
+
+void FaceBox::drawFrame(ImageSet set, int frame)
+{
+    if (frame < 0 || frame > 9 || !isVisible())
+        return;
+    QPainter painter(&m_drawn);
+    pictures::drawFaceFrame(painter, QPoint(0, 0), set, frame);
+    painter.end();
+    m_blank = false;
+    announce(set == ImageSet::buzia1 ? tr("Dobrze") : tr("Źle")); // a wrong answer corrected turns it happy
+    update();
+}
+
+void FaceBox::wipe()
+{
+    m_drawn.fill(Qt::transparent);
+    m_blank = true;
+    announce(QString());
+    update();
+}
+
+// Setting a new accessible name tells the screen reader that it changed.
+void FaceBox::announce(const QString &verdict)
+{
+    if (accessibleName() != verdict)
+        setAccessibleName(verdict);
+}
+
+void FaceBox::paintEvent(QPaintEvent *)
+{
+    ++m_paintCount;
+    if (!m_blank)
+        QPainter(this).drawImage(0, 0, m_drawn);
+}
+
+} // namespace zarnilo

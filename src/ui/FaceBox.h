@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/Items.h"
+#include "form/FormDescription.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace zarnilo {
+
+/// The place where the feedback face appears. It paints nothing of its own: the frames drawn into
+/// it pile up, each over what the earlier ones left, until the box is shown or hidden, which
+/// wipes them. Drawing does not depend on the box's own visibility, only on its panel's: a frame
+/// drawn on a hidden panel leaves no trace.
+///
+/// For screen readers the box says how the answer was judged while a face shows.
+class FaceBox final : public QWidget {
+    Q_OBJECT
+public:
+    FaceBox(const form::PaintBoxSpec &spec, QWidget *parent);
+
+    bool boxVisible() const { return m_boxVisible; }
+    void setBoxVisible(bool visible);
+
+    void drawFrame(ImageSet set, int frame);
+
+    /// Counts paint events, so that a quiet face can be shown to cost nothing.
+    int paintCount() const { return m_paintCount; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void wipe();
+    void announce(const QString &verdict);
+
+    QImage m_drawn;
+    bool m_boxVisible = true;
+    bool m_blank = true;
+    int m_paintCount = 0;
+};
+
+} // namespace zarnilo

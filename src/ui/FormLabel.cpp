@@ -1,0 +1,38 @@
+#include "FormLabel.h"
+
+#include "Fonts.h"
+
+namespace zarnilo {
+
+FormLabel::FormLabel(const form::LabelSpec &spec, QWidget *parent)
+    : QLabel(parent), m_lineHeight(form::lineHeight(spec.font))
+{
+    setObjectName(QString::fromUtf8(nameOf(spec.item)));
+    setFont(arialFont(spec.font));
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setContentsMargins(0, 0, 0, 0);
+    setIndent(0);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, QColor::fromRgb(spec.colour.value));
+    colours.setColor(QPalette::Window, QColor::fromRgb(form::panelColour.value));
+    setPalette(colours);
+    setAutoFillBackground(!spec.transparent);
+
+    move(spec.place.left, spec.place.top);
+    setCaption(QString::fromUtf8(spec.caption));
+    setVisible(spec.visible);
+}
+
+// The advance, not the size hint: the hint adds a pixel of overhang for italics and "_", and the
+// places of the formulas' pieces were measured by advance.
+void FormLabel::setCaption(const QString &caption)
+{
+    if (caption == text() && width() > 0)
+        return;
+    setText(caption);
+    resize(fontMetrics().horizontalAdvance(caption), m_lineHeight);
+}
+
+} // namespace zarnilo

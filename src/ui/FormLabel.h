@@ -1,0 +1,23 @@
+#pragma once
+
+#include "form/FormDescription.h"
+
+#include <QLabel>
+
+namespace zarnilo {
+
+/// A one-line label that sizes itself to its caption: as wide as the text advances in its font,
+/// as high as the design's line for that font. Transparent, or filled with its parent's colour
+/// so that it covers the hatch behind it.
+class FormLabel final : public QLabel {
+    Q_OBJECT
+public:
+    FormLabel(const form::LabelSpec &spec, QWidget *parent);
+
+    void setCaption(const QString &caption);
+
+private:
+    int m_lineHeight;
+};
+
+} // namespace zarnilo

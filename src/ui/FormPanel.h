@@ -1,0 +1,23 @@
+#pragma once
+
+#include "form/FormDescription.h"
+
+#include <QWidget>
+
+namespace zarnilo {
+
+/// A panel in the panel colour, framed by a raised outer and a lowered inner bevel of one pixel
+/// each; or, for a sub-panel, a plain area in its parent's colour. Hiding it hides all inside.
+class FormPanel final : public QWidget {
+    Q_OBJECT
+public:
+    FormPanel(const form::PanelSpec &spec, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_bevelled;
+};
+
+} // namespace zarnilo

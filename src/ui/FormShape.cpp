@@ -1,0 +1,49 @@
+#include "FormShape.h"
+
+#include <QPainter>
+
+namespace zarnilo {
+
+namespace {
+
+Qt::BrushStyle brushStyle(form::Brush brush)
+{
+    switch (brush) {
+    case form::Brush::Solid: return Qt::SolidPattern;
+    case form::Brush::Cross: return Qt::CrossPattern;
+    case form::Brush::Horizontal: return Qt::HorPattern;
+    case form::Brush::FDiagonal: return Qt::BDiagPattern; // lines falling from left to right
+    case form::Brush::BDiagonal: return Qt::FDiagPattern; // lines rising from left to right
+    }
+    return Qt::SolidPattern;
+}
+
+} // namespace
+
+FormShape::FormShape(const form::ShapeSpec &spec, QWidget *parent)
+    : QWidget(parent), m_figure(spec.figure), m_brush(QColor::fromRgb(spec.colour.value), brushStyle(spec.brush))
+{
+    setObjectName(QString::fromUtf8(nameOf(spec.item)));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(spec.place.left, spec.place.top, spec.size.width, spec.size.height);
+}
+
+void FormShape::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_brush);
+    painter.setBrushOrigin(-pos()); // the parent's corner
+
+    if (m_figure == form::Figure::Rectangle) {
+        painter.drawRect(rect());
+        return;
+    }
+    // The largest circle that fits, centred.
+    const int diameter = qMin(width(), height());
+    QRect circle(0, 0, diameter, diameter);
+    circle.moveCenter(rect().center());
+    painter.drawEllipse(circle);
+}
+
+} // namespace zarnilo

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "form/FormDescription.h"
+
+#include <QWidget>
+
+namespace zarnilo {
+
+/// A rectangle or circle without outline, filled solid or hatched. A hatch leaves its gaps
+/// unpainted and is laid out from the corner of the panel or window it lies on, so the hatches of
+/// a panel and of the sub-panels inside it run on without a seam.
+class FormShape final : public QWidget {
+    Q_OBJECT
+public:
+    FormShape(const form::ShapeSpec &spec, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    form::Figure m_figure;
+    QBrush m_brush;
+};
+
+} // namespace zarnilo

@@ -1,0 +1,66 @@
+#include "GlyphButton.h"
+
+#include "Fonts.h"
+#include "pictures/Pictures.h"
+
+#include <QKeyEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace zarnilo {
+
+namespace {
+
+constexpr int glyphToCaption = 4;
+
+} // namespace
+
+GlyphButton::GlyphButton(const form::ButtonSpec &spec, QWidget *parent)
+    : QPushButton(QString::fromUtf8(spec.caption), parent),
+      m_glyph(pictures::withoutBottomLeftColour(pictures::picture(spec.glyph)))
+{
+    setObjectName(QString::fromUtf8(nameOf(spec.item)));
+    setGeometry(spec.place.left, spec.place.top, spec.size.width, spec.size.height);
+    // The buttons without caption carry a bold font that nothing shows.
+    setFont(arialFont({13, spec.caption.empty() ? form::FontStyle::BoldItalic : form::FontStyle::Italic}));
+    setAutoDefault(false);
+    if (!spec.spokenName.empty())
+        setAccessibleName(QString::fromUtf8(spec.spokenName));
+}
+
+void GlyphButton::paintEvent(QPaintEvent *)
+{
+    QStylePainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    painter.drawControl(QStyle::CE_PushButton, option); // the bevel and the focus mark
+
+    const QString caption = text();
+    const int captionWidth = fontMetrics().horizontalAdvance(caption);
+    const int gap = caption.isEmpty() ? 0 : glyphToCaption;
+    QRect content(0, 0, m_glyph.width() + gap + captionWidth, qMax(m_glyph.height(), fontMetrics().height()));
+    content.moveCenter(rect().center());
+    if (isDown())
+        content.translate(1, 1);
+
+    painter.drawImage(content.left(), content.top() + (content.height() - m_glyph.height()) / 2, m_glyph);
+    if (!caption.isEmpty()) {
+        painter.setPen(palette().color(QPalette::ButtonText));
+        const QRect captionArea(content.left() + m_glyph.width() + gap, content.top(), captionWidth,
+                                content.height());
+        painter.drawText(captionArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
+    }
+}
+
+void GlyphButton::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+} // namespace zarnilo

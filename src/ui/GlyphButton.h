@@ -1,0 +1,27 @@
+#pragma once
+
+#include "form/FormDescription.h"
+
+#include <QImage>
+#include <QPushButton>
+
+namespace zarnilo {
+
+/// A push button with a small picture left of its caption, 4 pixels apart and the pair centred;
+/// a button without caption shows its picture alone, centred. The picture's ground (the colour of
+/// its bottom-left pixel) is left out, so the button's face shows through it. Enter or Space on
+/// the focused button clicks it.
+class GlyphButton final : public QPushButton {
+    Q_OBJECT
+public:
+    GlyphButton(const form::ButtonSpec &spec, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QImage m_glyph;
+};
+
+} // namespace zarnilo

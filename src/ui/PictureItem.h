@@ -1,0 +1,30 @@
+#pragma once
+
+#include "form/FormDescription.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace zarnilo {
+
+/// A picture, stretched to the item's size or at its own size, drawn with or without its ground
+/// colour. It can take over the picture of another picture item.
+class PictureItem final : public QWidget {
+    Q_OBJECT
+public:
+    PictureItem(const form::PictureSpec &spec, QWidget *parent);
+
+    const QImage &picture() const { return m_picture; }
+    void setPicture(const QImage &picture);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_picture; // as given
+    QImage m_shown;   // as drawn: at the item's size, without the ground where transparent
+    bool m_stretched;
+    bool m_transparent;
+};
+
+} // namespace zarnilo

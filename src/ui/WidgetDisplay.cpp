@@ -1,0 +1,151 @@
+#include "WidgetDisplay.h"
+
+#include "AnswerEdit.h"
+#include "FaceBox.h"
+#include "FormLabel.h"
+#include "FormPanel.h"
+#include "FormShape.h"
+#include "GlyphButton.h"
+#include "PictureItem.h"
+#include "form/FormDescription.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace zarnilo {
+
+namespace {
+
+QString fromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+/// Buttons, edits and panels are windows of their own on the form: they lie above everything
+/// their parent draws itself (labels, shapes, pictures, face boxes), whatever the creation order.
+bool isWindowed(const QWidget *widget)
+{
+    return qobject_cast<const FormPanel *>(widget) || qobject_cast<const GlyphButton *>(widget) ||
+           qobject_cast<const AnswerEdit *>(widget);
+}
+
+} // namespace
+
+WidgetDisplay::WidgetDisplay(QWidget *window) : m_window(window)
+{
+    // The panels first (each after its own parent), so that every other item finds its parent.
+    create<FormPanel>(form::panels());
+    create<FormLabel>(form::labels());
+    create<FormShape>(form::shapes());
+    create<PictureItem>(form::pictures());
+    create<FaceBox>(form::paintBoxes());
+    create<GlyphButton>(form::buttons());
+    create<AnswerEdit>(form::edits());
+
+    stackAsTheFormDoes();
+    linkTabOrder();
+}
+
+template <typename Widget, typename Spec>
+void WidgetDisplay::create(std::span<const Spec> specs)
+{
+    for (const Spec &spec : specs)
+        m_widgets[static_cast<std::size_t>(indexOf(spec.item))] = new Widget(spec, parentOf(spec.parent));
+}
+
+QWidget *WidgetDisplay::parentOf(const std::optional<Item> &parent) const
+{
+    return parent ? widget(*parent) : m_window;
+}
+
+// Items are stacked in creation order, except that windowed items always lie above the drawn
+// ones. Raising each group in creation order builds exactly that.
+void WidgetDisplay::stackAsTheFormDoes()
+{
+    for (QWidget *widget : m_widgets)
+        if (!isWindowed(widget))
+            widget->raise();
+    for (QWidget *widget : m_widgets)
+        if (isWindowed(widget))
+            widget->raise();
+}
+
+void WidgetDisplay::linkTabOrder()
+{
+    const auto order = form::tabOrder();
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(widget(order[i - 1]), widget(order[i]));
+}
+
+FaceBox *WidgetDisplay::faceBox(Item item) const
+{
+    return qobject_cast<FaceBox *>(widget(item));
+}
+
+void WidgetDisplay::setVisible(Item item, bool visible)
+{
+    if (FaceBox *box = faceBox(item)) {
+        box->setBoxVisible(visible);
+        return;
+    }
+    QWidget *w = widget(item);
+    if (w->isHidden() == !visible)
+        return;
+    w->setVisible(visible);
+}
+
+void WidgetDisplay::setCaption(Item item, std::string_view text)
+{
+    const QString caption = fromUtf8(text);
+    if (auto *label = qobject_cast<FormLabel *>(widget(item)))
+        label->setCaption(caption);
+    else if (auto *edit = qobject_cast<QLineEdit *>(widget(item)); edit && edit->text() != caption)
+        edit->setText(caption);
+}
+
+std::string WidgetDisplay::caption(Item item) const
+{
+    if (auto *label = qobject_cast<QLabel *>(widget(item)))
+        return label->text().toStdString();
+    if (auto *edit = qobject_cast<QLineEdit *>(widget(item)))
+        return edit->text().toStdString();
+    return {};
+}
+
+int WidgetDisplay::left(Item item) const
+{
+    return widget(item)->x();
+}
+
+void WidgetDisplay::setLeft(Item item, int left)
+{
+    QWidget *w = widget(item);
+    w->move(left, w->y());
+}
+
+void WidgetDisplay::setTop(Item item, int top)
+{
+    QWidget *w = widget(item);
+    w->move(w->x(), top);
+}
+
+int WidgetDisplay::width(Item item) const
+{
+    return widget(item)->width();
+}
+
+void WidgetDisplay::copyPicture(Item from, Item to)
+{
+    auto *source = qobject_cast<PictureItem *>(widget(from));
+    auto *target = qobject_cast<PictureItem *>(widget(to));
+    if (source && target && target->picture() != source->picture())
+        target->setPicture(source->picture());
+}
+
+void WidgetDisplay::drawFrame(Item box, ImageSet set, int frame)
+{
+    if (FaceBox *face = faceBox(box))
+        face->drawFrame(set, frame);
+}
+
+} // namespace zarnilo

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/Display.h"
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+#include <span>
+
+namespace zarnilo {
+
+class FaceBox;
+
+/// The main window's display items as widgets, built from the form description, and the lesson
+/// logic's view of them.
+class WidgetDisplay final : public Display {
+public:
+    /// Creates every item of the form on `window`, in creation order, stacked as the form stacks
+    /// them and linked in the form's Tab order.
+    explicit WidgetDisplay(QWidget *window);
+
+    QWidget *widget(Item item) const { return m_widgets[static_cast<std::size_t>(indexOf(item))]; }
+    FaceBox *faceBox(Item item) const;
+
+    void setVisible(Item item, bool visible) override;
+    void setCaption(Item item, std::string_view text) override;
+    std::string caption(Item item) const override;
+    int left(Item item) const override;
+    void setLeft(Item item, int left) override;
+    void setTop(Item item, int top) override;
+    int width(Item item) const override;
+    void copyPicture(Item from, Item to) override;
+    void drawFrame(Item faceBox, ImageSet set, int frame) override;
+
+private:
+    QWidget *parentOf(const std::optional<Item> &parent) const;
+    template <typename Widget, typename Spec>
+    void create(std::span<const Spec> specs);
+    void stackAsTheFormDoes();
+    void linkTabOrder();
+
+    QWidget *m_window;
+    std::array<QWidget *, itemCount> m_widgets{};
+};
+
+} // namespace zarnilo

@@ -1,0 +1,78 @@
+#include "formatka4_Unit.h"
+
+#include "o_programie_Unit.h"
+#include "form/FormDescription.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+
+namespace zarnilo {
+
+TFormatka4::TFormatka4(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      m_display(this),
+      m_timers([this](Timer timer) { m_logic.onTick(timer); }, this),
+      m_logic(m_display, m_timers, m_clock)
+{
+    setObjectName(QStringLiteral("Formatka4"));
+    setWindowTitle(QStringLiteral("Zarnilo"));
+    setFixedSize(731, 489);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, colours.color(QPalette::Button)); // the desktop's button face
+    setPalette(colours);
+    setAutoFillBackground(true);
+
+    bindHandlers();
+    readDecimalSeparator();
+    m_logic.lessons.FormCreate();
+    m_display.widget(Item::BitBtn1)->setFocus(); // the first stop of the Tab order
+}
+
+void TFormatka4::bindHandlers()
+{
+    for (const auto &spec : form::buttons()) {
+        auto *button = qobject_cast<QPushButton *>(m_display.widget(spec.item));
+        connect(button, &QPushButton::clicked, this, [this, item = spec.item] {
+            if (item == Item::BitBtn11)
+                BitBtn11Click();
+            else
+                m_logic.onClick(item);
+        });
+    }
+    for (const auto &spec : form::edits()) {
+        auto *edit = qobject_cast<QLineEdit *>(m_display.widget(spec.item));
+        connect(edit, &QLineEdit::textChanged, this, [this, item = spec.item] { m_logic.onTextChanged(item); });
+    }
+}
+
+void TFormatka4::readDecimalSeparator()
+{
+    m_logic.generators.setDecimalSeparator(QLocale().decimalPoint().toStdString());
+}
+
+void TFormatka4::BitBtn11Click()
+{
+    if (m_about)
+        m_about->exec();
+}
+
+void TFormatka4::centreOnScreen()
+{
+    QRect place(QPoint(0, 0), size());
+    place.moveCenter(screen()->availableGeometry().center());
+    move(place.topLeft());
+}
+
+// A task drawn after the regional settings change writes numbers with the new separator.
+void TFormatka4::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LocaleChange)
+        readDecimalSeparator();
+    QWidget::changeEvent(event);
+}
+
+} // namespace zarnilo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "FormTimers.h"
+#include "WidgetDisplay.h"
+
+#include "animation/MainWindowLogic.h"
+#include "engine/Clock.h"
+
+#include <QWidget>
+
+namespace zarnilo {
+
+class TFO_programie;
+
+/// The main window: the button column of six lessons and the About button, the explanation slot
+/// and the exercise slot on a decorated background. Fixed at 731 x 489 pixels.
+class TFormatka4 final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormatka4(QWidget *parent = nullptr);
+
+    /// The About window that the About button shows.
+    void setAboutWindow(TFO_programie *about) { m_about = about; }
+
+    /// The About command: shows the About window modally; the timers go on ticking meanwhile.
+    void BitBtn11Click();
+
+    /// Places the window in the middle of its screen.
+    void centreOnScreen();
+
+    WidgetDisplay &display() { return m_display; }
+    FormTimers &timers() { return m_timers; }
+    MainWindowLogic &logic() { return m_logic; }
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    void bindHandlers();
+    void readDecimalSeparator();
+
+    WidgetDisplay m_display;
+    FormTimers m_timers;
+    SystemClock m_clock;
+    MainWindowLogic m_logic;
+    TFO_programie *m_about = nullptr;
+};
+
+} // namespace zarnilo

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace zarnilo {
+
+/// The About window: the product's name, author, rights, version and year, and two links that hand
+/// the maker's web and mail addresses to the desktop. Created once, hidden; shown modally and
+/// hidden again, so it comes back unchanged where the user left it.
+class TFO_programie final : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFO_programie(QWidget *parent = nullptr);
+
+    /// The web link: asks the desktop to open the maker's site.
+    void L();
+    /// The mail link: asks the desktop to start a mail to the maker.
+    void Label17Click();
+    /// OK: closes the window.
+    void Button1Click();
+
+    QLabel *Label5 = nullptr;  // the web link
+    QLabel *Label17 = nullptr; // the mail link
+    QPushButton *Button1 = nullptr;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace zarnilo

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "FakeClock.h"
+#include "MemoryDisplay.h"
+#include "ScriptedRandom.h"
+#include "SimulatedTimers.h"
+
+#include "engine/AnswerChecks.h"
+#include "engine/Generators.h"
+#include "engine/LessonState.h"
+#include "engine/Lessons.h"
+
+#include <array>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zarnilo::testing {
+
+/// The lesson engine alone on the in-memory window, started up as the program starts, with draws
+/// that the test lists and a clock that stands still. The decimal separator is a comma, as on a
+/// Polish system.
+struct EngineRig {
+    MemoryDisplay display;
+    SimulatedTimers timers;
+    FakeClock clock;
+    ScriptedRandom random;
+    LessonState state;
+    Generators generators{state, display, random, clock};
+    Lessons lessons{state, display, timers, generators};
+    AnswerChecks checks{state, display, timers, generators};
+
+    EngineRig()
+    {
+        display.onTextChanged = [this](Item edit) {
+            switch (edit) {
+            case Item::MaskEdit2: checks.MaskEdit2Change(); break;
+            case Item::MaskEdit3: checks.MaskEdit3Change(); break;
+            case Item::MaskEdit4: checks.MaskEdit4Change(); break;
+            case Item::MaskEdit5: checks.MaskEdit5Change(); break;
+            default: break;
+            }
+        };
+        lessons.FormCreate();
+        generators.setDecimalSeparator(",");
+    }
+
+    /// Queues the raw draws, each the value that draw(n) returns.
+    void script(std::initializer_list<int> draws) { random.pending.insert(random.pending.end(), draws); }
+
+    std::string text(Item item) const { return display.caption(item); }
+    void type(Item edit, std::string_view text) { display.type(edit, text); }
+};
+
+/// The raw draws that make a generator of `kind` draw the given numbers, listed as a pupil would
+/// read them: kind 1 n, coin; kind 2 b, k, coin, e; kind 3 a, n; kind 4 p, q; kinds 5 and 6
+/// coin, a, b.
+inline std::vector<int> drawsFor(int kind, std::span<const int> drawn)
+{
+    std::vector<int> offsets;
+    switch (kind) {
+    case 1: offsets = {1, 0}; break;
+    case 2: offsets = {1, 0, 0, 0}; break;
+    case 3: offsets = {2, 1}; break;
+    case 4: offsets = {1, 2}; break;
+    case 5: offsets = {0, -10, -10}; break;
+    case 6: offsets = {0, -7, -7}; break;
+    default: break;
+    }
+    std::vector<int> draws;
+    for (std::size_t i = 0; i < drawn.size() && i < offsets.size(); ++i)
+        draws.push_back(drawn[i] - offsets[i]);
+    return draws;
+}
+
+/// Queues the draws that make the generator of `kind` draw these numbers.
+inline void scriptTask(EngineRig &rig, int kind, std::span<const int> drawn)
+{
+    const auto draws = drawsFor(kind, drawn);
+    rig.random.pending.insert(rig.random.pending.end(), draws.begin(), draws.end());
+}
+
+inline void scriptTask(EngineRig &rig, int kind, std::initializer_list<int> drawn)
+{
+    scriptTask(rig, kind, std::span(drawn.begin(), drawn.size()));
+}
+
+/// The lesson buttons' commands, lesson 1 to 6.
+inline constexpr std::array<void (Lessons::*)(), 6> lessonCommands = {
+    &Lessons::BitBtn1Click, &Lessons::BitBtn2Click, &Lessons::BitBtn5Click,
+    &Lessons::BitBtn6Click, &Lessons::BitBtn7Click, &Lessons::BitBtn9Click,
+};
+
+/// The pupil clicks the button of `lesson`.
+inline void clickLesson(EngineRig &rig, int lesson)
+{
+    (rig.lessons.*lessonCommands[static_cast<std::size_t>(lesson - 1)])();
+}
+
+/// The pupil chooses `lesson`, whose first task is drawn from the given numbers.
+inline void chooseLesson(EngineRig &rig, int lesson, std::span<const int> drawn)
+{
+    scriptTask(rig, lesson, drawn);
+    clickLesson(rig, lesson);
+}
+
+inline void chooseLesson(EngineRig &rig, int lesson, std::initializer_list<int> drawn)
+{
+    chooseLesson(rig, lesson, std::span(drawn.begin(), drawn.size()));
+}
+
+} // namespace zarnilo::testing

@@ -1,0 +1,130 @@
+#include "MemoryDisplay.h"
+
+namespace zarnilo::testing {
+
+namespace {
+
+int codePoints(std::string_view utf8)
+{
+    int count = 0;
+    for (char c : utf8)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
+std::size_t layerOf(Item box)
+{
+    return box == Item::PaintBox2 ? 1 : 0;
+}
+
+} // namespace
+
+MemoryDisplay::MemoryDisplay()
+{
+    textWidth = [](Item, std::string_view caption) { return 7 * codePoints(caption); };
+
+    const auto place = [this](Item item, form::Parent parent, form::Place where, bool visible) {
+        Properties &p = at(item);
+        p.left = where.left;
+        p.top = where.top;
+        p.visible = visible;
+        p.picture = item;
+        m_parents[static_cast<std::size_t>(indexOf(item))] = parent;
+    };
+    for (const auto &label : form::labels()) {
+        place(label.item, label.parent, label.place, label.visible);
+        at(label.item).caption = std::string(label.caption);
+    }
+    for (const auto &shape : form::shapes())
+        place(shape.item, shape.parent, shape.place, true);
+    for (const auto &panel : form::panels())
+        place(panel.item, panel.parent, panel.place, panel.visible);
+    for (const auto &button : form::buttons()) {
+        place(button.item, button.parent, button.place, true);
+        at(button.item).caption = std::string(button.caption);
+    }
+    for (const auto &edit : form::edits()) {
+        place(edit.item, edit.parent, edit.place, true);
+        m_isEdit[static_cast<std::size_t>(indexOf(edit.item))] = true;
+    }
+    for (const auto &picture : form::pictures())
+        place(picture.item, picture.parent, picture.place, picture.visible);
+    for (const auto &box : form::paintBoxes())
+        place(box.item, box.parent, box.place, true);
+}
+
+void MemoryDisplay::setVisible(Item item, bool visible)
+{
+    if (at(item).visible == visible)
+        return;
+    at(item).visible = visible;
+    ++m_visibilityChanges[static_cast<std::size_t>(indexOf(item))];
+    if (item == Item::PaintBox1 || item == Item::PaintBox2)
+        m_faceLayers[layerOf(item)].clear(); // showing or hiding a face box repaints its area
+}
+
+void MemoryDisplay::setCaption(Item item, std::string_view text)
+{
+    if (at(item).caption == text)
+        return;
+    at(item).caption = std::string(text);
+    if (m_isEdit[static_cast<std::size_t>(indexOf(item))] && onTextChanged)
+        onTextChanged(item);
+}
+
+std::string MemoryDisplay::caption(Item item) const
+{
+    return at(item).caption;
+}
+
+int MemoryDisplay::left(Item item) const
+{
+    return at(item).left;
+}
+
+void MemoryDisplay::setLeft(Item item, int left)
+{
+    at(item).left = left;
+}
+
+void MemoryDisplay::setTop(Item item, int top)
+{
+    at(item).top = top;
+}
+
+int MemoryDisplay::width(Item item) const
+{
+    return textWidth(item, at(item).caption);
+}
+
+void MemoryDisplay::copyPicture(Item from, Item to)
+{
+    at(to).picture = at(from).picture;
+}
+
+void MemoryDisplay::drawFrame(Item faceBox, ImageSet set, int frame)
+{
+    drawRequests.push_back({faceBox, set, frame});
+    // A frame outside the set draws nothing, and drawing on a hidden panel leaves no trace.
+    if (frame < 0 || frame > 9)
+        return;
+    const auto parent = m_parents[static_cast<std::size_t>(indexOf(faceBox))];
+    if (parent && !isShown(*parent))
+        return;
+    m_faceLayers[layerOf(faceBox)].push_back({faceBox, set, frame});
+}
+
+bool MemoryDisplay::isShown(Item item) const
+{
+    for (form::Parent current = item; current; current = m_parents[static_cast<std::size_t>(indexOf(*current))])
+        if (!at(*current).visible)
+            return false;
+    return true;
+}
+
+std::vector<MemoryDisplay::Draw> MemoryDisplay::facePixels(Item box) const
+{
+    return m_faceLayers[layerOf(box)];
+}
+
+} // namespace zarnilo::testing

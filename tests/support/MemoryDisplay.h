@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/Display.h"
+#include "ui/form/FormDescription.h"
+
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace zarnilo::testing {
+
+/// The main window as plain data: every item of the form with the properties the logic touches,
+/// starting as the form describes them. Labels are as wide as their caption has characters times
+/// a fixed width, unless a test gives its own rule.
+class MemoryDisplay final : public Display {
+public:
+    struct Properties {
+        bool visible = true;
+        std::string caption;
+        int left = 0;
+        int top = 0;
+        Item picture{}; // the picture store whose picture a picture item shows
+    };
+    struct Draw {
+        Item box;
+        ImageSet set;
+        int frame;
+    };
+
+    MemoryDisplay();
+
+    // Display
+    void setVisible(Item item, bool visible) override;
+    void setCaption(Item item, std::string_view text) override;
+    std::string caption(Item item) const override;
+    int left(Item item) const override;
+    void setLeft(Item item, int left) override;
+    void setTop(Item item, int top) override;
+    int width(Item item) const override;
+    void copyPicture(Item from, Item to) override;
+    void drawFrame(Item faceBox, ImageSet set, int frame) override;
+
+    /// The item's own visible property.
+    bool visibleFlag(Item item) const { return at(item).visible; }
+    /// Seen on the screen: the item and every panel around it are visible.
+    bool isShown(Item item) const;
+    int top(Item item) const { return at(item).top; }
+    Item picture(Item item) const { return at(item).picture; }
+
+    /// The pupil types: the edit's text becomes `text`, and its change event fires.
+    void type(Item edit, std::string_view text) { setCaption(edit, text); }
+
+    /// Called after an edit's text changed, as the window's change events are.
+    std::function<void(Item edit)> onTextChanged;
+    /// The width of a label for a caption; by default 7 pixels a character.
+    std::function<int(Item label, std::string_view caption)> textWidth;
+
+    /// Every drawFrame request, in order.
+    std::vector<Draw> drawRequests;
+    /// The frames that left pixels in a face box since it was last wiped (shown or hidden).
+    std::vector<Draw> facePixels(Item box) const;
+
+    /// How often an item's visibility really changed.
+    int visibilityChanges(Item item) const { return m_visibilityChanges[static_cast<std::size_t>(indexOf(item))]; }
+
+private:
+    Properties &at(Item item) { return m_items[static_cast<std::size_t>(indexOf(item))]; }
+    const Properties &at(Item item) const { return m_items[static_cast<std::size_t>(indexOf(item))]; }
+
+    std::array<Properties, itemCount> m_items{};
+    std::array<form::Parent, itemCount> m_parents{};
+    std::array<bool, itemCount> m_isEdit{};
+    std::array<int, itemCount> m_visibilityChanges{};
+    std::array<std::vector<Draw>, 2> m_faceLayers; // PaintBox1, PaintBox2
+};
+
+} // namespace zarnilo::testing
