@@ -1,13 +1,30 @@
 #include "ui/Fonts.h"
 #include "ui/formatka4_Unit.h"
 #include "ui/o_programie_Unit.h"
+#include "ui/pictures/Pictures.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
+
+namespace {
+
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {32, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(zarnilo::pictures::mainIcon(size)));
+    return icon;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     zarnilo::prepareFontRendering();
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZARNILO_APP_ID));
+    QApplication::setWindowIcon(programIcon());
     zarnilo::registerFonts();
 
     zarnilo::TFormatka4 Formatka4;       // the main window: closing it ends the program

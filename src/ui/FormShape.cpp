@@ -12,8 +12,8 @@ Qt::BrushStyle brushStyle(form::Brush brush)
     case form::Brush::Solid: return Qt::SolidPattern;
     case form::Brush::Cross: return Qt::CrossPattern;
     case form::Brush::Horizontal: return Qt::HorPattern;
-    case form::Brush::FDiagonal: return Qt::BDiagPattern; // lines falling from left to right
-    case form::Brush::BDiagonal: return Qt::FDiagPattern; // lines rising from left to right
+    case form::Brush::FDiagonal: return Qt::FDiagPattern; // lines falling from left to right
+    case form::Brush::BDiagonal: return Qt::BDiagPattern; // lines rising from left to right
     }
     return Qt::SolidPattern;
 }

@@ -112,8 +112,8 @@ constexpr HappyColours happyColours[] = {
     // 8 and 9 are empty
 };
 
-// ---- the sad face, `buzia2`: 2 pixels further right and lower, ring inside columns 6–37, ----
-// ---- rows 4–35 --------------------------------------------------------------------------------
+// ---- the sad face, `buzia2`: 2 pixels right of and below the happy one, ring inside columns 6–37,
+//      rows 4–35
 
 constexpr Block sadRingQuarter[] = {
     // rows,   columns
@@ -186,7 +186,9 @@ QImage emptyFrame()
 QImage drawFace(const FaceShape &shape, const FaceColours &colours)
 {
     QImage image = emptyFrame();
-    auto set = [&](int column, int row, QRgb colour) { image.setPixel(column, row, colour | 0xFF000000u); };
+    auto set = [&](int column, int row, QRgb colour) {
+        image.setPixel(column, row, colour | 0xFF000000u);
+    };
     auto forEach = [](std::span<const Block> blocks, auto &&action) {
         for (const Block &b : blocks)
             for (int row = b.firstRow; row <= b.lastRow; ++row)

@@ -26,14 +26,14 @@ constexpr std::string_view sphereArt[] = {
     "cfdc@Adgknpswyzq.",
     "ihfdBCdgknoruxyx.",
     "pnjgeeghkmopsvxz.",
-    "tpomljjkllnoqtwy.",
+    "tpomljjkllnoqtwx.",
     "ttrponnmlllnoruv.",
     "pxvsrpoonlijmosn.",
     "bzxwusrponjg*lpb.",
     ".rzyxwusqomhegd..",
     ".at#zyxvtrolgca..",
     "..ar#zyxwuspda...",
-    "....bqxzyvnb.....",
+    "....bqxzxvnb.....",
 };
 
 constexpr PaletteEntry spherePalette[] = {
@@ -222,6 +222,8 @@ QImage picture(form::Picture which)
 
 QRgb transparentColour(const QImage &image)
 {
+    if (image.isNull())
+        return 0;
     return image.pixel(0, image.height() - 1) & RGB_MASK;
 }
 
