@@ -13,8 +13,8 @@ public:
     virtual int draw(int n) = 0;
 };
 
-/// A linear congruential generator whose whole state is its 32-bit seed, so one seed always
-/// gives one sequence of draws.
+/// A linear congruential generator with scrambled output. Its whole state is its 32-bit seed, so
+/// one seed always gives one sequence of draws.
 class SeededRandom final : public RandomSource {
 public:
     void reseed(std::uint32_t seed) override { m_seed = seed; }

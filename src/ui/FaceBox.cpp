@@ -50,6 +50,12 @@ void FaceBox::announce(const QString &verdict)
         setAccessibleName(verdict);
 }
 
+// The panel went out of sight: showing it again repaints its surface, without the face.
+void FaceBox::hideEvent(QHideEvent *)
+{
+    wipe();
+}
+
 void FaceBox::paintEvent(QPaintEvent *)
 {
     ++m_paintCount;

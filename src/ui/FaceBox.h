@@ -9,8 +9,8 @@
 namespace zarnilo {
 
 /// The place where the feedback face appears. It paints nothing of its own: the frames drawn into
-/// it pile up, each over what the earlier ones left, until the box is shown or hidden, which
-/// wipes them. Drawing does not depend on the box's own visibility, only on its panel's: a frame
+/// it pile up, each over what the earlier ones left, until the box is shown or hidden, or its
+/// panel is, which wipes them. Drawing does not depend on the box's own visibility, only on its panel's: a frame
 /// drawn on a hidden panel leaves no trace.
 ///
 /// For screen readers the box says how the answer was judged while a face shows.
@@ -29,6 +29,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void wipe();

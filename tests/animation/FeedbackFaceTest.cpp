@@ -70,6 +70,8 @@ struct PanelCase {
     Item box;
 };
 
+void PrintTo(const PanelCase &c, std::ostream *out) { *out << c.name; }
+
 class FaceWalkTest : public FeedbackFaceTest, public ::testing::WithParamInterface<PanelCase> {};
 
 TEST_P(FaceWalkTest, walksFromTenToZeroAndBackInTwentyStepsThenRestsWithItsBoxHidden)
@@ -113,6 +115,8 @@ struct JudgementCase {
     ImageSet before, after;          // the face drawn before and after the second check
 };
 
+void PrintTo(const JudgementCase &c, std::ostream *out) { *out << c.name; }
+
 class FaceJudgementTest : public FeedbackFaceTest, public ::testing::WithParamInterface<JudgementCase> {};
 
 TEST_P(FaceJudgementTest, drawsEachFrameOnceFromTheRightSetAndEndsTwoSecondsAfterTheFirstCheck)
@@ -125,8 +129,9 @@ TEST_P(FaceJudgementTest, drawsEachFrameOnceFromTheRightSetAndEndsTwoSecondsAfte
     if (c.secondRight)
         check(*c.secondRight);
     EXPECT_EQ(app.timers.nextTick(Timer::Timer2), checkedAt + 800) << "the stepper keeps its rhythm";
-    if (c.secondRight == false)
+    if (c.secondRight == false) {
         EXPECT_EQ(app.display.caption(Label4), "Odp:  " + app.state().ExpectedAnswer);
+    }
     const std::vector<Draw> after = drawsUntil(checkedAt + 1999);
 
     expectAllFrom(before, PaintBox1, c.before, "before the second check");
@@ -169,6 +174,8 @@ struct KindCase {
     Item box, otherBox;
 };
 
+void PrintTo(const KindCase &c, std::ostream *out) { *out << c.name; }
+
 class FaceBoxTest : public FeedbackFaceTest, public ::testing::WithParamInterface<KindCase> {};
 
 TEST_P(FaceBoxTest, theNextCommandStartsTheFaceInTheBoxOfTheLessonsExercisePanel)
@@ -202,6 +209,8 @@ struct LessonChangeCase {
     Item fromLesson, toLesson;
     Item fromBox, toBox;
 };
+
+void PrintTo(const LessonChangeCase &c, std::ostream *out) { *out << c.name; }
 
 class FaceLessonChangeTest : public FeedbackFaceTest, public ::testing::WithParamInterface<LessonChangeCase> {};
 

@@ -32,6 +32,8 @@ struct RevealLesson {
     Item leaveBy; // another lesson's button, to leave this one
 };
 
+void PrintTo(const RevealLesson &lesson, std::ostream *out) { *out << lesson.name; }
+
 Items operator-(Items items, const Items &removed)
 {
     for (Item item : removed)

@@ -13,6 +13,7 @@
 #include <array>
 #include <initializer_list>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,9 +48,6 @@ struct EngineRig {
         generators.setDecimalSeparator(",");
     }
 
-    /// Queues the raw draws, each the value that draw(n) returns.
-    void script(std::initializer_list<int> draws) { random.pending.insert(random.pending.end(), draws); }
-
     std::string text(Item item) const { return display.caption(item); }
     void type(Item edit, std::string_view text) { display.type(edit, text); }
 };
@@ -69,8 +67,10 @@ inline std::vector<int> drawsFor(int kind, std::span<const int> drawn)
     case 6: offsets = {0, -7, -7}; break;
     default: break;
     }
+    if (drawn.size() != offsets.size())
+        throw std::logic_error("kind " + std::to_string(kind) + " draws " + std::to_string(offsets.size()) + " numbers");
     std::vector<int> draws;
-    for (std::size_t i = 0; i < drawn.size() && i < offsets.size(); ++i)
+    for (std::size_t i = 0; i < drawn.size(); ++i)
         draws.push_back(drawn[i] - offsets[i]);
     return draws;
 }

@@ -189,9 +189,10 @@ TEST(LessonCommands, leaveTheWindowAsTheLessonTableSaysFromAnyPriorState)
                     }
                     for (int i = 0; i < itemCount; ++i) {
                         const auto item = static_cast<Item>(i);
-                        if (!inLessonTable(item))
+                        if (!inLessonTable(item)) {
                             EXPECT_EQ(rig.display.visibleFlag(item), before.visible[static_cast<std::size_t>(i)])
                                 << nameOf(item) << " is no business of a lesson command";
+                        }
                     }
                     for (const TimerRow &row : animationTimerTable)
                         EXPECT_EQ(rig.timers.settings(row.timer).enabled, row.onByLesson[column]) << nameOf(row.timer);

@@ -136,7 +136,7 @@ TEST(TaskSeeds, twoTasksWithinOneClockStepAreTheSame)
         h.clock.step = 0;
         std::set<std::vector<std::string>> distinct;
         for (std::uint32_t moment = 0; moment < 20; ++moment) {
-            h.clock.time = 36'000'000u + moment * 7919u;
+            h.clock.time = 36'000'000u + moment * 1009u + moment * moment * 37u; // no fixed rhythm
             if (lesson == 2 && !exponentShiftAcceptedAt(h.clock.time))
                 continue;
             h.click(lessonButtons[lesson - 1]);

@@ -59,8 +59,11 @@ void MemoryDisplay::setVisible(Item item, bool visible)
         return;
     at(item).visible = visible;
     ++m_visibilityChanges[static_cast<std::size_t>(indexOf(item))];
-    if (item == Item::PaintBox1 || item == Item::PaintBox2)
-        m_faceLayers[layerOf(item)].clear(); // showing or hiding a face box repaints its area
+    // Showing or hiding a face box, or the panel it lies on, repaints its area.
+    if (item == Item::PaintBox1 || item == Item::Panel2)
+        m_faceLayers[layerOf(Item::PaintBox1)].clear();
+    if (item == Item::PaintBox2 || item == Item::Panel12)
+        m_faceLayers[layerOf(Item::PaintBox2)].clear();
 }
 
 void MemoryDisplay::setCaption(Item item, std::string_view text)

@@ -1,0 +1,279 @@
+// The About window: opened by the main window's About button, its texts, its two links handed to
+// the desktop, and the ways it closes and comes back.
+
+#include "WidgetTestMain.h"
+
+#include "ui/AboutSettings.h"
+#include "ui/formatka4_Unit.h"
+#include "ui/o_programie_Unit.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMap>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+using namespace zarnilo;
+
+/// Stands in for the desktop: records every address it is asked to open, and opens nothing.
+class DesktopStandIn final : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url.toString(); }
+};
+
+class AboutWindowTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void isAFixedDialogThatStaysOnTop();
+    void labels_data();
+    void labels();
+    void linkHandsItsAddressToTheDesktop_data();
+    void linkHandsItsAddressToTheDesktop();
+    void escapeLeavesItOpenAndOkClosesIt_data();
+    void escapeLeavesItOpenAndOkClosesIt();
+    void reopensWhereItWasLeftWithTheSameTexts();
+    void whileOpenTheMainWindowTakesNoInputButKeepsTicking();
+
+private:
+    bool openWithTheAboutButton(const std::function<void()> &whileOpen);
+    void clickInWindow(QWidget *window, QWidget *target);
+    QMap<QString, QString> texts() const;
+
+    std::unique_ptr<TFormatka4> m_main;
+    std::unique_ptr<TFO_programie> m_about;
+    DesktopStandIn m_desktop;
+};
+
+void AboutWindowTest::init()
+{
+    m_main = std::make_unique<TFormatka4>();
+    m_about = std::make_unique<TFO_programie>();
+    m_main->setAboutWindow(m_about.get());
+    m_main->show();
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+
+    m_desktop.opened.clear();
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_desktop, "open");
+}
+
+void AboutWindowTest::cleanup()
+{
+    for (const char *scheme : {"http", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    m_main.reset();
+    m_about.reset();
+}
+
+/// A mouse click on the target, delivered to its window where the target lies, so that it goes to
+/// whatever is on top there and is refused where a modal window blocks.
+void AboutWindowTest::clickInWindow(QWidget *window, QWidget *target)
+{
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, target->mapTo(window, target->rect().center()));
+}
+
+/// Clicks the main window's About button and runs `whileOpen` inside the About window's modal run.
+/// Whatever `whileOpen` does, the window is closed afterwards, so that a failing check cannot
+/// leave the test waiting. False when the window never opened modally.
+bool AboutWindowTest::openWithTheAboutButton(const std::function<void()> &whileOpen)
+{
+    bool opened = false;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (QApplication::activeModalWidget() != m_about.get() || !m_about->isVisible())
+            return;
+        watch.stop();
+        opened = true;
+        whileOpen();
+        if (m_about->isVisible())
+            m_about->done(QDialog::Rejected);
+    });
+    watch.start();
+    clickInWindow(m_main.get(), m_main->findChild<QWidget *>(QStringLiteral("BitBtn11")));
+    watch.stop();
+    return opened;
+}
+
+QMap<QString, QString> AboutWindowTest::texts() const
+{
+    QMap<QString, QString> texts;
+    for (const QLabel *label : m_about->findChildren<QLabel *>())
+        texts.insert(label->objectName(), label->text());
+    for (const QPushButton *button : m_about->findChildren<QPushButton *>())
+        texts.insert(button->objectName(), button->text());
+    return texts;
+}
+
+void AboutWindowTest::isAFixedDialogThatStaysOnTop()
+{
+    QVERIFY(!m_about->isVisible()); // created hidden
+    QCOMPARE(m_about->windowTitle(), QStringLiteral("O programie"));
+    QCOMPARE(m_about->minimumSize(), QSize(281, 179));
+    QCOMPARE(m_about->maximumSize(), QSize(281, 179));
+    const Qt::WindowFlags flags = m_about->windowFlags();
+    QVERIFY(flags & Qt::WindowStaysOnTopHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+
+    QCOMPARE(m_about->Button1->text(), QStringLiteral("OK"));
+    QCOMPARE(m_about->Button1->geometry(), QRect(168, 128, 97, 25));
+    QVERIFY(!m_about->Button1->isDefault());
+    QCOMPARE(m_about->findChildren<QLabel *>().size(), 8);
+}
+
+void AboutWindowTest::labels_data()
+{
+    QTest::addColumn<QPoint>("place");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Label13") << QPoint(8, 8) << QStringLiteral("Zarnilo");
+    QTest::newRow("Label2") << QPoint(8, 32) << QStringLiteral("Autor:");
+    QTest::newRow("Label6") << QPoint(48, 32) << QString::fromUtf8(about::authorName) + u',';
+    QTest::newRow("Label1") << QPoint(8, 56) << QString::fromUtf8(about::rightsNotice);
+    QTest::newRow("Label15") << QPoint(8, 80) << QStringLiteral("Wersja produktu: 2.0");
+    QTest::newRow("Label16") << QPoint(8, 96) << QStringLiteral("Rok produkcji: 2008");
+    QTest::newRow("Label5") << QPoint(8, 120) << QString::fromUtf8(about::webHost);
+    QTest::newRow("Label17") << QPoint(8, 136) << QString::fromUtf8(about::mailAddress);
+}
+
+void AboutWindowTest::labels()
+{
+    QFETCH(QPoint, place);
+    QFETCH(QString, text);
+    auto *label = m_about->findChild<QLabel *>(QString::fromLatin1(QTest::currentDataTag()));
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    QCOMPARE(label->pos(), place);
+}
+
+void AboutWindowTest::linkHandsItsAddressToTheDesktop_data()
+{
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("web") << "Label5" << QStringLiteral("http://") + QString::fromUtf8(about::webHost);
+    QTest::newRow("mail") << "Label17"
+                          << QStringLiteral("mailto:") + QString::fromUtf8(about::mailAddress) +
+                                 QStringLiteral("?subject=Brindel2.0");
+}
+
+// Each click asks the desktop once, with the exact address; the window stays open.
+void AboutWindowTest::linkHandsItsAddressToTheDesktop()
+{
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+    m_about->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_about.get()));
+    auto *label = m_about->findChild<QLabel *>(link);
+    QVERIFY(label);
+    QVERIFY(label->font().underline());
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(0x00, 0x00, 0x80));
+    QCOMPARE(label->cursor().shape(), Qt::PointingHandCursor);
+
+    clickInWindow(m_about.get(), label);
+    QCOMPARE(m_desktop.opened, QStringList{address});
+    QVERIFY(m_about->isVisible());
+
+    clickInWindow(m_about.get(), label);
+    QCOMPARE(m_desktop.opened, (QStringList{address, address}));
+    QVERIFY(m_about->isVisible());
+}
+
+void AboutWindowTest::escapeLeavesItOpenAndOkClosesIt_data()
+{
+    QTest::addColumn<std::function<void(TFO_programie &)>>("close");
+    QTest::newRow("a click on OK") << std::function<void(TFO_programie &)>([this](TFO_programie &about) {
+        clickInWindow(&about, about.Button1);
+    });
+    QTest::newRow("Enter on OK") << std::function<void(TFO_programie &)>(
+        [](TFO_programie &about) { QTest::keyClick(about.windowHandle(), Qt::Key_Return); });
+    QTest::newRow("Space on OK") << std::function<void(TFO_programie &)>(
+        [](TFO_programie &about) { QTest::keyClick(about.windowHandle(), Qt::Key_Space); });
+    QTest::newRow("the title bar's close button") << std::function<void(TFO_programie &)>(
+        [](TFO_programie &about) { about.windowHandle()->close(); });
+}
+
+// The window opens modally with OK focused; Escape does nothing, OK in any of its ways closes it.
+void AboutWindowTest::escapeLeavesItOpenAndOkClosesIt()
+{
+    QFETCH(std::function<void(TFO_programie &)>, close);
+    const bool opened = openWithTheAboutButton([&] {
+        QCOMPARE(QApplication::focusWidget(), m_about->Button1);
+        QTest::keyClick(m_about->windowHandle(), Qt::Key_Escape);
+        QVERIFY(m_about->isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), m_about.get());
+
+        close(*m_about);
+        QVERIFY(!m_about->isVisible());
+    });
+    QVERIFY(opened);
+    QVERIFY(!m_about->isVisible());
+}
+
+// The first time it opens at 443, 183; moved by the user, it comes back where it was left, with
+// the same texts.
+void AboutWindowTest::reopensWhereItWasLeftWithTheSameTexts()
+{
+    const QPoint movedTo(120, 90);
+    QMap<QString, QString> first;
+    QVERIFY(openWithTheAboutButton([&] {
+        QCOMPARE(m_about->pos(), QPoint(443, 183));
+        first = texts();
+        m_about->move(movedTo);
+        clickInWindow(m_about.get(), m_about->Button1);
+    }));
+    QVERIFY(!m_about->isVisible());
+    QCOMPARE(first.size(), 9);
+
+    QVERIFY(openWithTheAboutButton([&] {
+        QCOMPARE(m_about->pos(), movedTo);
+        QCOMPARE(texts(), first);
+        QCOMPARE(QApplication::focusWidget(), m_about->Button1);
+        clickInWindow(m_about.get(), m_about->Button1);
+    }));
+    QVERIFY(!m_about->isVisible());
+}
+
+// Lesson 1's worked example goes on revealing behind the About window, while a click on another
+// lesson button changes nothing.
+void AboutWindowTest::whileOpenTheMainWindowTakesNoInputButKeepsTicking()
+{
+    clickInWindow(m_main.get(), m_main->findChild<QWidget *>(QStringLiteral("BitBtn1")));
+    const LessonState &state = m_main->logic().state();
+    QCOMPARE(int(state.ExerciseKind), 1);
+
+    QVERIFY(openWithTheAboutButton([&] {
+        const int revealTick = state.RevealTick;
+        QTest::qWait(500); // Timer1 ticks every 100 ms
+        QVERIFY2(state.RevealTick - revealTick >= 2, qPrintable(QString::number(state.RevealTick - revealTick)));
+
+        clickInWindow(m_main.get(), m_main->findChild<QWidget *>(QStringLiteral("BitBtn2")));
+        QCOMPARE(int(state.ExerciseKind), 1);
+        QVERIFY(m_main->findChild<QWidget *>(QStringLiteral("Panel3"))->isHidden());
+        QVERIFY(m_about->isVisible());
+        clickInWindow(m_about.get(), m_about->Button1);
+    }));
+
+    // Closed again, the main window takes clicks once more.
+    clickInWindow(m_main.get(), m_main->findChild<QWidget *>(QStringLiteral("BitBtn2")));
+    QCOMPARE(int(state.ExerciseKind), 2);
+}
+
+ZARNILO_WIDGET_TEST_MAIN(AboutWindowTest)
+
+#include "AboutWindowTest.moc"

@@ -1,0 +1,19 @@
+#pragma once
+
+// The entry point of a widget test: the program's own font set-up around the application object,
+// so that the labels measure in the tests exactly as they do on the pupil's screen.
+
+#include "ui/Fonts.h"
+
+#include <QApplication>
+#include <QTest>
+
+#define ZARNILO_WIDGET_TEST_MAIN(TestClass)                                                                  \
+    int main(int argc, char *argv[])                                                                         \
+    {                                                                                                        \
+        zarnilo::prepareFontRendering(); /* before the application object, as the program does */          \
+        QApplication application(argc, argv);                                                               \
+        zarnilo::registerFonts();                                                                            \
+        TestClass test;                                                                                      \
+        return QTest::qExec(&test, argc, argv);                                                              \
+    }
