@@ -64,7 +64,7 @@ void Generators::NewPowerOfTenTask()
 
     // The task's own "0," is a comma on every system: it is part of the lesson, not a number text.
     const auto zeros = [](int count) { return std::string(static_cast<std::size_t>(count), '0'); };
-    const std::string number = coin == 0 ? "1" + zeros(n) : "0," + zeros(n - 1) + "1";
+    const std::string number = coin == 0 ? std::string("1").append(zeros(n)) : std::string("0,").append(zeros(n - 1)).append("1");
     m_state.ExpectedAnswer = text(coin == 0 ? n : -n);
 
     m_display.setCaption(Label2, number + " = 10");

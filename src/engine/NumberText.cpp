@@ -78,7 +78,7 @@ std::string fixedForm(const Digits &value, std::string_view separator)
     const std::string &d = value.digits;
     const int x = value.exponent;
     if (x <= 0)
-        return "0" + std::string(separator) + std::string(static_cast<std::size_t>(-x), '0') + d;
+        return std::string("0").append(separator).append(static_cast<std::size_t>(-x), '0').append(d);
     const auto whole = static_cast<std::size_t>(x);
     if (d.size() <= whole)
         return d + std::string(whole - d.size(), '0');

@@ -1,0 +1,775 @@
+#!/usr/bin/python3
+"""End-to-end test of Zarnilo's answer check: the real program on a virtual X display.
+
+Usage: answer_check_e2e.py PROGRAM [--shots DIR] [--keep-shots] [--no-screen-reader]
+
+The script starts the built program under `xvfb-run -a` (screen 1024x768x24), finds its window with
+xdotool and drives it like a pupil would: it clicks lesson buttons, clicks into the answer edits,
+types with `xdotool type` and clicks the tick button. Every result is checked on the screen:
+
+* the answer label ("Odp:" at 13, 190 in the exercise panel): after a wrong answer dark text
+  pixels appear right of "Odp:" (the right answer is shown there); after a right answer the whole
+  label area holds no dark pixel at all (the label is empty, "Odp:" is gone too);
+* the feedback face in the face box (224, 176 in the exercise panel, 40 x 40 drawn): red after a
+  wrong answer, yellow after a right one. The face fades in and out within 2 s and is at full
+  colour (fill #FF0000 or #FFFF00) for only one painter tick (100 ms) around 1 s after the check,
+  while one `import` takes about 150 ms. The face box is therefore sampled every 20 ms with
+  XGetImage from libX11 (through ctypes; libX11 is there wherever xdotool is), and the test asserts
+  that the full-colour fill was seen, that no pixel of the other face's colours ever was, and the
+  timing with room for a busy machine: nothing before 0.12 s (nominally 0.2 s), full colour
+  between 0.7 and 1.6 s (nominally 1.0 s), still there at 1.5 s and wiped by 3 s (nominally 2.0 s).
+
+Knowing the right answer. Reading digits off a screenshot would need OCR, so the task is read
+through the accessibility tree instead: the program is started with
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 inside `dbus-run-session` with the AT-SPI bus running, and
+python3-pyatspi reads the shown labels, located by their place in the window: for lesson 3
+("Potęga o wykładniku ujemnym") the base a and the exponent -n, whose answer is a^n; for lesson 4
+("potęga o wykładniku wymiernym") the numerator p and denominator q of 5^(p/q), whose answer is
+q as the root's index and p as the power. The test computes the answer itself and also checks the
+answer label's text ("Odp:  " and the answer) through the same tree.
+
+Where dbus-run-session, the AT-SPI bus launcher or pyatspi is missing (or with
+--no-screen-reader), lesson 3's answer is found by trial instead: its answers are the 14 values
+a^n (a 2..5, n 1..4), so the test types each in turn and presses the tick until the answer label
+goes empty (the label shows "Odp:  ..." after every wrong try, so an empty label can only mean a
+right answer). Lesson 4 then gets its wrong-answer check only, and the script says so.
+
+Exit status: 0 passed, 1 failed (the screenshots of the failure are saved and their paths
+printed), 77 skipped because xvfb-run, xdotool or import is missing.
+"""
+
+import argparse
+import ctypes
+import ctypes.util
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import traceback
+import zlib
+
+SKIP = 77
+# -noreset: by default the server resets whenever its last client leaves, and refuses connections
+# for a moment while it does; a helper that connects and leaves just before the program starts
+# (the accessibility bus launcher, the display check below) then makes the program's own
+# connection fail now and then.
+XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
+WINDOW_SIZE = (731, 489)
+
+# Places in window coordinates. Both exercise panels lie at 344, 256 in the window.
+PANEL = (344, 256)
+
+
+def in_panel(x, y):
+    return PANEL[0] + x, PANEL[1] + y
+
+
+LESSON_BUTTON_CENTRE = {n: (16 + 313 // 2, top + 33 // 2)
+                        for n, top in zip(range(1, 7), (80, 120, 160, 200, 240, 280))}
+TICK_CENTRE = in_panel(272 + 20, 184 + 16)          # the tick button of either exercise panel
+ODP_BOX = (*in_panel(13, 190), 34, 18)               # the answer label as the form shows it: "Odp:"
+AFTER_ODP_BOX = (*in_panel(13 + 34 + 1, 188), 150, 22)  # where the right answer follows "Odp:"
+ANSWER_LABEL_BOX = (*in_panel(11, 188), 190, 22)     # the whole answer label, however long
+FACE_BOX = (*in_panel(224, 176), 40, 40)             # the part of the face box that frames cover
+FACE_AREA = (0, 0, 40, 40)                           # the same in a grab of FACE_BOX
+ANSWER_EDIT = (*in_panel(192, 120), 41, 26)          # lesson 3's answer edit under the fraction bar
+ROOT_INDEX_EDIT = (*in_panel(146, 72), 25, 24)       # lesson 4: the root's index
+ROOT_POWER_EDIT = (*in_panel(200, 84), 25, 24)       # lesson 4: the power under the root
+# Task labels read through the accessibility tree, by their top-left corner in the window.
+LESSON3_BASE_AT = in_panel(130, 102)
+LESSON3_EXPONENT_AT = in_panel(143, 94)
+LESSON4_NUMERATOR_AT = in_panel(112, 68)
+LESSON4_DENOMINATOR_AT = in_panel(114, 88)
+ANSWER_LABEL_AT = in_panel(13, 190)
+
+LESSON3_ANSWERS = sorted({a ** n for a in range(2, 6) for n in range(1, 5)})
+
+FACE_FULL = {"happy": (0xFF, 0xFF, 0x00), "sad": (0xFF, 0x00, 0x00)}
+# Face timing, in seconds after the check, with room for a busy machine (timers only come late):
+FACE_NOT_BEFORE = 0.12       # nothing drawn before the stepper's second tick at 0.2 s
+FULL_COLOUR_FROM = 0.7       # full colour comes with the tenth tick, at 1.0 s
+FULL_COLOUR_BY = 1.6
+STILL_THERE_AT = 1.5         # then it fades until 2.0 s,
+FACE_GONE_BY = 3.0           # when it is wiped
+FULL_FILL_MIN_PIXELS = 300   # a full face has about 600 fill pixels
+
+
+def is_happy_fill(r, g, b):
+    # the happy frames fill with #FFFF00 fading to #FFFFD6
+    return r == 0xFF and g == 0xFF and b <= 0xD6
+
+
+def is_sad_fill(r, g, b):
+    # the sad frames fill with #FF0000 fading to #FFEFEF
+    return r == 0xFF and g == b and g <= 0xEF
+
+
+def is_face(r, g, b):
+    return is_happy_fill(r, g, b) or is_sad_fill(r, g, b)
+
+
+def is_dark(r, g, b):
+    # label text is black; the panels, hatch, discs and grid are all light
+    return max(r, g, b) < 96
+
+
+# ---- images -----------------------------------------------------------------------------------
+
+class Image:
+    def __init__(self, width, height, rgb, name, taken_at=None):
+        self.width, self.height, self.rgb, self.name = width, height, bytes(rgb), name
+        self.taken_at = taken_at
+
+    def pixels(self, box):
+        x0, y0, w, h = box
+        for y in range(max(0, y0), min(self.height, y0 + h)):
+            row = y * self.width * 3
+            for x in range(max(0, x0), min(self.width, x0 + w)):
+                i = row + x * 3
+                yield self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
+
+    def count(self, box, predicate):
+        return sum(1 for p in self.pixels(box) if predicate(*p))
+
+    def dark_columns(self, box):
+        x0, y0, w, h = box
+        columns = set()
+        for y in range(y0, y0 + h):
+            for x in range(x0, x0 + w):
+                i = (y * self.width + x) * 3
+                if is_dark(*self.rgb[i:i + 3]):
+                    columns.add(x)
+        return columns
+
+    def write_png(self, path):
+        raw = b"".join(b"\0" + self.rgb[y * self.width * 3:(y + 1) * self.width * 3]
+                       for y in range(self.height))
+
+        def chunk(kind, data):
+            return (struct.pack(">I", len(data)) + kind + data
+                    + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n")
+            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
+            f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
+            f.write(chunk(b"IEND", b""))
+
+
+def grid(images, name, per_row=16):
+    """Lays out small images of one size in rows, 2 white pixels apart, in the order given."""
+    cell_w, cell_h = images[0].width + 2, images[0].height + 2
+    rows = (len(images) + per_row - 1) // per_row
+    width, height = cell_w * min(per_row, len(images)), cell_h * rows
+    rgb = bytearray(b"\xff" * (width * height * 3))
+    for n, image in enumerate(images):
+        left, top = (n % per_row) * cell_w, (n // per_row) * cell_h
+        for y in range(image.height):
+            start = ((top + y) * width + left) * 3
+            rgb[start:start + image.width * 3] = image.rgb[y * image.width * 3:(y + 1) * image.width * 3]
+    return Image(width, height, rgb, name)
+
+
+def read_ppm(path, name):
+    with open(path, "rb") as f:
+        data = f.read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        if data[pos:pos + 1] == b"#":
+            pos = data.index(b"\n", pos)
+            continue
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    pos += 1
+    magic, width, height, maxval = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
+    if magic != b"P6" or maxval != 255:
+        raise RuntimeError(f"unexpected screenshot format {magic!r} maxval {maxval}")
+    return Image(width, height, data[pos:pos + width * height * 3], name)
+
+
+# ---- fast grabs of a small area with XGetImage --------------------------------------------------
+
+class XImage(ctypes.Structure):
+    _fields_ = [("width", ctypes.c_int), ("height", ctypes.c_int), ("xoffset", ctypes.c_int),
+                ("format", ctypes.c_int), ("data", ctypes.POINTER(ctypes.c_ubyte)),
+                ("byte_order", ctypes.c_int), ("bitmap_unit", ctypes.c_int),
+                ("bitmap_bit_order", ctypes.c_int), ("bitmap_pad", ctypes.c_int),
+                ("depth", ctypes.c_int), ("bytes_per_line", ctypes.c_int),
+                ("bits_per_pixel", ctypes.c_int), ("red_mask", ctypes.c_ulong),
+                ("green_mask", ctypes.c_ulong), ("blue_mask", ctypes.c_ulong)]
+
+
+X_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)
+
+
+def libx11():
+    x = ctypes.CDLL(ctypes.util.find_library("X11") or "libX11.so.6")
+    x.XInitThreads()  # before any other call: the face is sampled from a thread of its own
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    return x
+
+
+def wait_for_display(seconds):
+    """True once the X server named by $DISPLAY takes a connection."""
+    x = libx11()
+    deadline = time.monotonic() + seconds
+    while True:
+        display = x.XOpenDisplay(None)
+        if display:
+            x.XCloseDisplay(display)
+            return True
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.2)
+
+
+class Grabber:
+    """Copies a rectangle of a window from the X server in a few milliseconds."""
+
+    def __init__(self, window):
+        self.x = x = libx11()
+        x.XGetImage.restype = ctypes.POINTER(XImage)
+        x.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        x.XDestroyImage.argtypes = [ctypes.POINTER(XImage)]
+        # Xlib's own handler would end the whole process on an error (a window gone, say); with
+        # this one a failed grab just returns nothing
+        self._handler = X_ERROR_HANDLER(lambda display, event: 0)  # kept alive with the grabber
+        x.XSetErrorHandler(self._handler)
+        self.display = x.XOpenDisplay(None)
+        if not self.display:
+            raise RuntimeError("XOpenDisplay failed")
+        self.window = window
+
+    def grab(self, box, name):
+        x0, y0, w, h = box
+        image = self.x.XGetImage(self.display, self.window, x0, y0, w, h, 0xFFFFFFFFFFFFFFFF, 2)
+        if not image:
+            return None
+        try:
+            im = image.contents
+            if im.bits_per_pixel != 32 or im.red_mask != 0xFF0000 or im.blue_mask != 0xFF:
+                raise RuntimeError(f"unexpected X image layout: {im.bits_per_pixel} bpp, "
+                                   f"masks {im.red_mask:#x} {im.green_mask:#x} {im.blue_mask:#x}")
+            raw = ctypes.string_at(im.data, im.bytes_per_line * h)
+            rgb = bytearray(w * h * 3)
+            for y in range(h):
+                row = raw[y * im.bytes_per_line:y * im.bytes_per_line + w * 4]
+                out = y * w * 3
+                if im.byte_order == 0:  # LSBFirst: B, G, R, unused
+                    rgb[out + 0:out + w * 3:3] = row[2::4]
+                    rgb[out + 1:out + w * 3:3] = row[1::4]
+                    rgb[out + 2:out + w * 3:3] = row[0::4]
+                else:
+                    rgb[out + 0:out + w * 3:3] = row[1::4]
+                    rgb[out + 1:out + w * 3:3] = row[2::4]
+                    rgb[out + 2:out + w * 3:3] = row[3::4]
+            return Image(w, h, rgb, name)
+        finally:
+            self.x.XDestroyImage(image)
+
+    def close(self):
+        self.x.XCloseDisplay(self.display)
+
+
+class FaceWatch:
+    """Samples the face box every 20 ms in a thread, from just before a check until told to stop."""
+
+    def __init__(self, grabber, label):
+        self.grabber, self.label = grabber, label
+        self.samples = []  # images, `taken_at` on the monotonic clock
+        self.t0 = None
+        self._stop = threading.Event()
+        self._thread = threading.Thread(target=self._run, daemon=True)
+
+    def start(self):
+        self.t0 = time.monotonic()
+        self._thread.start()
+
+    def mark_check(self):
+        self.t0 = time.monotonic()
+
+    def _run(self):
+        while not self._stop.is_set():
+            now = time.monotonic()
+            image = self.grabber.grab(FACE_BOX, self.label)
+            if image is not None:
+                image.taken_at = now  # made relative to the check by `after_check`
+                self.samples.append(image)
+            time.sleep(0.02)
+
+    def after_check(self):
+        """The samples taken after the check, each with `taken_at` in seconds after it."""
+        later = [s for s in self.samples if s.taken_at >= self.t0]
+        for s in later:
+            s.taken_at -= self.t0
+        return later
+
+    def wait_until_gone(self, limit):
+        """Waits until a face has been seen and then wiped, or until `limit` s after the check."""
+        seen = False
+        while time.monotonic() - self.t0 < limit:
+            if self.samples:
+                latest = self.samples[-1]
+                if latest.count(FACE_AREA, is_face):
+                    seen = True
+                elif seen and latest.taken_at - self.t0 > 0.5:
+                    break
+            time.sleep(0.05)
+        time.sleep(0.3)  # and a little longer, to see that it stays away
+        self._stop.set()
+        self._thread.join()
+
+
+# ---- the test ---------------------------------------------------------------------------------
+
+class Failure(Exception):
+    def __init__(self, message, images=()):
+        super().__init__(message)
+        self.images = list(images)
+
+
+class ScreenReader:
+    """Reads the shown labels of the program through AT-SPI."""
+
+    def __init__(self, pid, origin):
+        import pyatspi  # noqa: only here, where it is known to be installed
+        self.pyatspi, self.pid, self.origin = pyatspi, pid, origin
+        self.app = None
+
+    def _application(self):
+        deadline = time.monotonic() + 10
+        while time.monotonic() < deadline:
+            desktop = self.pyatspi.Registry.getDesktop(0)
+            for app in desktop:
+                if app is not None and app.get_process_id() == self.pid:
+                    return app
+            time.sleep(0.2)
+        raise Failure("the program did not appear in the accessibility tree within 10 s")
+
+    def labels(self):
+        """Every shown label as {(left, top) in the window: text}."""
+        if self.app is None:
+            self.app = self._application()
+        found = {}
+
+        def walk(node):
+            state = node.getState()
+            if not state.contains(self.pyatspi.STATE_SHOWING):
+                return
+            if node.getRole() == self.pyatspi.ROLE_LABEL:
+                e = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+                found[(e.x - self.origin[0], e.y - self.origin[1])] = node.name
+            for child in node:
+                if child is not None:
+                    walk(child)
+
+        for child in self.app:
+            walk(child)
+        return found
+
+    def label_at(self, place, what, wait=3.0):
+        deadline = time.monotonic() + wait
+        while True:
+            labels = self.labels()
+            if place in labels or time.monotonic() > deadline:
+                break
+            time.sleep(0.2)
+        if place not in labels:
+            raise Failure(f"no shown label at {place} ({what}) in the accessibility tree; "
+                          f"labels: {sorted(labels.items())}")
+        return labels[place]
+
+
+class Run:
+    def __init__(self, program, keep_shots, use_screen_reader):
+        self.program, self.keep_shots = program, keep_shots
+        self.use_screen_reader = use_screen_reader
+        self.tmp = tempfile.mkdtemp(prefix="zarnilo-e2e-")
+        self.shot_number = 0
+        self.kept = []
+        self.process = self.bus = None
+        self.window = None
+        self.reader = None
+        self.grabber = None
+        self.report = []
+        self.started = time.monotonic()
+
+    # -- driving --
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], check=True, timeout=10)
+
+    def click(self, place):
+        self.ensure_running()
+        self.xdotool("mousemove", "--window", self.window, str(place[0]), str(place[1]), "click", "1")
+
+    def type_into(self, edit_box, text):
+        x, y, w, h = edit_box
+        self.click((x + w // 2, y + h // 2))
+        # text shows as dark columns inside the border; the caret alone is one column wide
+        inside = (x + 3, y + 3, w - 6, h - 6)
+        self.xdotool("key", "--delay", "20", "ctrl+a", "BackSpace")
+        shot = self.wait_for(lambda s: len(s.dark_columns(inside)) <= 1, 2.0, "edit-emptied")
+        if len(shot.dark_columns(inside)) > 1:
+            raise Failure(f"the edit at {edit_box[:2]} keeps its text after Ctrl+A, Backspace", [shot])
+        self.xdotool("type", "--delay", "30", text)
+        shot = self.wait_for(lambda s: len(s.dark_columns(inside)) >= 3, 2.0, f"edit-{text}")
+        if len(shot.dark_columns(inside)) < 3:
+            raise Failure(f"the edit at {edit_box[:2]} does not show {text!r} after typing it", [shot])
+
+    def screenshot(self, label):
+        self.ensure_running()
+        self.shot_number += 1
+        name = f"{self.shot_number:02d}-{label}"
+        path = os.path.join(self.tmp, name + ".ppm")
+        subprocess.run(["import", "-window", self.window or "root", "-depth", "8", path],
+                       check=True, timeout=15)
+        image = read_ppm(path, name)
+        image.taken_at = time.monotonic() - self.started
+        if self.keep_shots:
+            self.kept.append(image)
+        return image
+
+    def wait_for(self, condition, seconds, label):
+        """Takes screenshots until `condition` holds or the time is up; returns the last one."""
+        deadline = time.monotonic() + seconds
+        while True:
+            shot = self.screenshot(label)
+            if condition(shot) or time.monotonic() > deadline:
+                return shot
+            time.sleep(0.05)
+
+    def ensure_running(self):
+        if self.process is not None and self.process.poll() is not None:
+            raise Failure(f"the program ended on its own with status {self.process.returncode}")
+
+    # -- start and stop --
+
+    def start(self):
+        if not wait_for_display(10):
+            raise Failure(f"the virtual display {os.environ.get('DISPLAY')} takes no connection")
+        env = dict(os.environ)
+        env["QT_QPA_PLATFORM"] = "xcb"
+        runtime = os.path.join(self.tmp, "runtime")
+        os.mkdir(runtime, 0o700)
+        env["XDG_RUNTIME_DIR"] = runtime
+        if self.use_screen_reader:
+            self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+            env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        self.process = subprocess.Popen([self.program], env=env)
+        deadline = time.monotonic() + 20
+        while True:
+            self.ensure_running()
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zarnilo$"],
+                                 capture_output=True, text=True, timeout=10).stdout.split()
+            if out:
+                break
+            if time.monotonic() > deadline:
+                raise Failure("no visible window titled 'Zarnilo' within 20 s")
+            time.sleep(0.1)
+        self.window = out[0]
+        geometry = subprocess.run(["xdotool", "getwindowgeometry", "--shell", self.window],
+                                  capture_output=True, text=True, check=True).stdout
+        values = dict(line.split("=", 1) for line in geometry.split())
+        origin = (int(values["X"]), int(values["Y"]))
+        size = (int(values["WIDTH"]), int(values["HEIGHT"]))
+        if size != WINDOW_SIZE:
+            raise Failure(f"the window is {size[0]} x {size[1]}, not 731 x 489",
+                          [self.screenshot("window")])
+        self.grabber = Grabber(int(self.window))
+        if self.use_screen_reader:
+            self.reader = ScreenReader(self.process.pid, origin)
+
+    def stop(self):
+        for process in (self.process, self.bus):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        if self.grabber is not None:
+            self.grabber.close()
+
+    # -- checks --
+
+    def check_face(self, watch, mood, context):
+        """The face seen after a check: `mood` is "happy" or "sad"."""
+        samples = watch.after_check()
+        full = FACE_FULL[mood]
+        own = is_happy_fill if mood == "happy" else is_sad_fill
+        other = is_sad_fill if mood == "happy" else is_happy_fill
+        whole = FACE_AREA
+        strip = grid(samples, f"face-{context}") if samples else None
+        images = [strip] if strip else []
+
+        if len(samples) < 40:
+            raise Failure(f"{context}: only {len(samples)} samples of the face box in "
+                          f"{samples[-1].taken_at if samples else 0:.1f} s", images)
+        wrong = [s for s in samples if s.count(whole, other)]
+        if wrong:
+            raise Failure(f"{context}: the face box showed the colours of the other face at "
+                          f"{wrong[0].taken_at:.2f} s (expected a {mood} face only)", images)
+        full_at = [s.taken_at for s in samples
+                   if s.count(whole, lambda *p: p == full) >= FULL_FILL_MIN_PIXELS]
+        seen_at = [s.taken_at for s in samples if s.count(whole, own)]
+        if not full_at:
+            most = max(s.count(whole, lambda *p: p == full) for s in samples)
+            raise Failure(f"{context}: the {mood} face never showed its full colour "
+                          f"#{full[0]:02X}{full[1]:02X}{full[2]:02X} (at most {most} such pixels "
+                          f"in one sample; seen at all: {bool(seen_at)})", images)
+        timing = (f"seen {seen_at[0]:.2f}-{seen_at[-1]:.2f} s after the check, full colour from "
+                  f"{full_at[0]:.2f} s")
+        if seen_at[0] < FACE_NOT_BEFORE:
+            raise Failure(f"{context}: the {mood} face came too early: {timing}", images)
+        if not FULL_COLOUR_FROM <= full_at[0] <= FULL_COLOUR_BY:
+            raise Failure(f"{context}: the {mood} face reached full colour at the wrong time "
+                          f"(expected about 1 s): {timing}", images)
+        if seen_at[-1] < STILL_THERE_AT:
+            raise Failure(f"{context}: the {mood} face went too early (expected about 2 s): {timing}",
+                          images)
+        if samples[-1].count(whole, own) or seen_at[-1] > FACE_GONE_BY:
+            raise Failure(f"{context}: the {mood} face was not wiped (expected at about 2 s): {timing}",
+                          images)
+        self.report.append(f"{context}: {mood} face {timing} ({len(samples)} samples)")
+        if self.keep_shots and strip:
+            self.kept.append(strip)
+
+    def press_tick_and_watch(self):
+        watch = FaceWatch(self.grabber, "face")
+        watch.start()
+        # press and release by hand: `xdotool click` sleeps 100 ms after the release, which
+        # would blur the moment of the check
+        self.ensure_running()
+        self.xdotool("mousemove", "--window", self.window, str(TICK_CENTRE[0]), str(TICK_CENTRE[1]),
+                     "mousedown", "1", "mouseup", "1")
+        watch.mark_check()
+        return watch
+
+    def wait_for_quiet_face(self):
+        """Lets a running face animation end, so that the next check starts a fresh one."""
+        deadline = time.monotonic() + 4
+        clear_since = None
+        while time.monotonic() < deadline:
+            image = self.grabber.grab(FACE_BOX, "face")
+            if image is None or image.count(FACE_AREA, is_face):
+                clear_since = None
+            elif clear_since is None:
+                clear_since = time.monotonic()
+            elif time.monotonic() - clear_since > 0.3:
+                return
+            time.sleep(0.05)
+        raise Failure("the face box did not clear within 4 s", [self.screenshot("face-stuck")])
+
+    def answer_label_text(self):
+        return self.reader.label_at(ANSWER_LABEL_AT, "answer label") if self.reader else None
+
+    def check_wrong(self, context, expected_label):
+        watch = self.press_tick_and_watch()
+        shot = self.wait_for(lambda s: s.count(AFTER_ODP_BOX, is_dark) > 0, 2.0, f"{context}-label")
+        if not shot.count(ODP_BOX, is_dark) or not shot.count(AFTER_ODP_BOX, is_dark):
+            watch.wait_until_gone(0)
+            raise Failure(f"{context}: the answer label does not show 'Odp:' followed by the right "
+                          f"answer", [shot])
+        if self.reader:
+            text = self.answer_label_text()
+            if text != expected_label:
+                watch.wait_until_gone(0)
+                raise Failure(f"{context}: the answer label reads {text!r}, expected "
+                              f"{expected_label!r}", [shot])
+        columns = sorted(shot.dark_columns(ANSWER_LABEL_BOX))
+        self.report.append(f"{context}: answer label shown, text from x {columns[0]} to "
+                           f"{columns[-1]}" + (f" ({expected_label!r})" if self.reader else ""))
+        watch.wait_until_gone(FACE_GONE_BY + 1)
+        self.check_face(watch, "sad", context)
+
+    def check_right(self, context):
+        watch = self.press_tick_and_watch()
+        shot = self.wait_for(lambda s: s.count(ANSWER_LABEL_BOX, is_dark) == 0, 2.0, f"{context}-label")
+        if shot.count(ANSWER_LABEL_BOX, is_dark):
+            watch.wait_until_gone(0)
+            raise Failure(f"{context}: the answer label is not empty after a right answer", [shot])
+        if self.reader and self.answer_label_text() != "":
+            watch.wait_until_gone(0)
+            raise Failure(f"{context}: the answer label reads {self.answer_label_text()!r} after a "
+                          f"right answer, expected an empty text", [shot])
+        self.report.append(f"{context}: answer label empty")
+        watch.wait_until_gone(FACE_GONE_BY + 1)
+        self.check_face(watch, "happy", context)
+
+    def choose_lesson(self, number, context):
+        self.click(LESSON_BUTTON_CENTRE[number])
+        shot = self.wait_for(lambda s: s.count(ODP_BOX, is_dark) > 0, 3.0, context)
+        if not shot.count(ODP_BOX, is_dark):
+            raise Failure(f"{context}: no exercise panel with its 'Odp:' label after clicking "
+                          f"lesson button {number}", [shot])
+        if shot.count(AFTER_ODP_BOX, is_dark):
+            raise Failure(f"{context}: the answer label shows more than 'Odp:' before any check",
+                          [shot])
+        return shot
+
+    # -- the scenario --
+
+    def run(self):
+        self.start()
+        shot = self.screenshot("start")
+        if shot.count(ANSWER_LABEL_BOX, is_dark):
+            raise Failure("at start, before any lesson, there is text where the exercise panel's "
+                          "answer label goes", [shot])
+
+        # Lesson 3: base a, exponent -n; the answer is a^n.
+        self.choose_lesson(3, "lesson3")
+        if self.reader:
+            base = self.reader.label_at(LESSON3_BASE_AT, "lesson 3 base")
+            exponent = self.reader.label_at(LESSON3_EXPONENT_AT, "lesson 3 exponent")
+            if not (base in {"2", "3", "4", "5"} and exponent in {"-1", "-2", "-3", "-4"}):
+                raise Failure(f"lesson 3 shows the task {base!r} to the power {exponent!r}, not a "
+                              f"base 2-5 with an exponent -1 to -4", [self.screenshot("lesson3-task")])
+            answer = str(int(base) ** -int(exponent))
+            self.report.append(f"lesson 3: task {base}^{exponent}, right answer {answer} "
+                               f"(read through the accessibility tree)")
+        else:
+            answer = self.find_lesson3_answer_by_trial()
+            self.wait_for_quiet_face()
+
+        self.type_into(ANSWER_EDIT, "x")
+        self.check_wrong("lesson3-wrong", f"Odp:  {answer}")
+        self.type_into(ANSWER_EDIT, answer)
+        self.check_right("lesson3-right")
+
+        # Lesson 4: 5^(p/q) as a root; the answer is q as the root's index and p as the power.
+        self.choose_lesson(4, "lesson4")
+        if self.reader:
+            p = self.reader.label_at(LESSON4_NUMERATOR_AT, "lesson 4 numerator")
+            q = self.reader.label_at(LESSON4_DENOMINATOR_AT, "lesson 4 denominator")
+            if not (p in {str(v) for v in range(1, 8)} and q in {str(v) for v in range(2, 9)}):
+                raise Failure(f"lesson 4 shows the exponent {p!r}/{q!r}, not p 1-7 over q 2-8",
+                              [self.screenshot("lesson4-task")])
+            self.report.append(f"lesson 4: task 5^({p}/{q}), right answer index {q}, power {p}")
+            self.type_into(ROOT_POWER_EDIT, p)
+            self.type_into(ROOT_INDEX_EDIT, "x")
+            self.check_wrong("lesson4-wrong", f"Odp:  {q}, {p}")
+            self.type_into(ROOT_INDEX_EDIT, q)
+            self.check_right("lesson4-right")
+        else:
+            self.type_into(ROOT_POWER_EDIT, "x")
+            self.type_into(ROOT_INDEX_EDIT, "x")
+            self.check_wrong("lesson4-wrong", None)
+            self.report.append("lesson 4: right answer not checked (no accessibility reader to "
+                               "read the task)")
+
+    def find_lesson3_answer_by_trial(self):
+        for candidate in LESSON3_ANSWERS:
+            self.type_into(ANSWER_EDIT, str(candidate))
+            self.click(TICK_CENTRE)
+            time.sleep(0.35)
+            shot = self.screenshot(f"trial-{candidate}")
+            if not shot.count(ANSWER_LABEL_BOX, is_dark):
+                self.report.append(f"lesson 3: right answer {candidate} found by trial")
+                return str(candidate)
+        raise Failure(f"lesson 3: none of the possible answers {LESSON3_ANSWERS} empties the "
+                      f"answer label", [shot])
+
+    def save(self, images, folder):
+        os.makedirs(folder, exist_ok=True)
+        paths = []
+        for image in images:
+            path = os.path.join(folder, image.name + ".png")
+            image.write_png(path)
+            paths.append(path)
+        return paths
+
+
+def on_display(args):
+    reader_ok = not args.no_screen_reader and os.path.exists("/usr/libexec/at-spi-bus-launcher") \
+        and os.environ.get("DBUS_SESSION_BUS_ADDRESS")
+    if reader_ok:
+        try:
+            import pyatspi  # noqa: F401
+        except ImportError:
+            reader_ok = False
+    stamp = time.strftime("%Y%m%d-%H%M%S")
+    folder = os.path.join(args.shots, f"answer-check-{stamp}-{os.getpid()}")
+    run = Run(os.path.abspath(args.program), args.keep_shots, bool(reader_ok))
+    print("right answers:", "read through the accessibility tree" if reader_ok else "found by trial")
+    status = 0
+    try:
+        run.run()
+    except Exception as failure:  # a Failure, or trouble with the tools: both fail the test
+        status = 1
+        if isinstance(failure, Failure):
+            print(f"FAILED: {failure}")
+        else:
+            print("FAILED with an error:")
+            traceback.print_exc(file=sys.stdout)
+        images = getattr(failure, "images", [])
+        try:
+            images = images + [run.screenshot("at-failure")]
+        except Exception as error:  # the failure itself is what counts
+            print(f"  (no screenshot at the failure: {error})")
+        for path in run.save(images, folder):
+            print(f"  screenshot: {path}")
+    finally:
+        run.stop()
+        if run.kept:
+            for path in run.save(run.kept, folder):
+                print(f"  kept: {path}")
+        shutil.rmtree(run.tmp, ignore_errors=True)
+    for line in run.report:
+        print(" ", line)
+    print(f"{'passed' if status == 0 else 'failed'} in {time.monotonic() - run.started:.1f} s")
+    return status
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("--shots", default=os.path.join(tempfile.gettempdir(), "zarnilo-e2e-shots"),
+                        help="folder for the screenshots of failures")
+    parser.add_argument("--keep-shots", action="store_true", help="save every screenshot")
+    parser.add_argument("--no-screen-reader", action="store_true",
+                        help="find lesson 3's answer by trial, without the accessibility tree")
+    parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    args.shots = os.path.abspath(args.shots)
+
+    if args.on_display:
+        return on_display(args)
+
+    missing = [tool for tool in ("xvfb-run", "xdotool", "import") if shutil.which(tool) is None]
+    if missing:
+        print(f"SKIPPED: {', '.join(missing)} not installed (Debian: xvfb, xdotool, imagemagick)")
+        return SKIP
+    if not os.access(args.program, os.X_OK):
+        print(f"no program at {args.program}")
+        return 1
+
+    # Debian's python3-pyatspi belongs to the system's Python
+    python = "/usr/bin/python3" if os.access("/usr/bin/python3", os.X_OK) else sys.executable
+    inner = [python, os.path.abspath(__file__), "--on-display", args.program,
+             "--shots", args.shots]
+    if args.keep_shots:
+        inner.append("--keep-shots")
+    if args.no_screen_reader:
+        inner.append("--no-screen-reader")
+    if shutil.which("dbus-run-session") and not args.no_screen_reader:
+        inner = ["dbus-run-session", "--"] + inner
+    sys.stdout.flush()
+    return subprocess.run(["xvfb-run", "-a", "-s", XVFB_ARGS] + inner).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
