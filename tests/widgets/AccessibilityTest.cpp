@@ -1,0 +1,125 @@
+// What a screen reader finds in the main window: every text as text, every edit as an editable
+// text, every button by a name (the glyph-only ones too), and the face's verdict while it shows.
+
+#include "WidgetTestMain.h"
+
+#include "ui/FaceBox.h"
+#include "ui/formatka4_Unit.h"
+#include "ui/form/FormDescription.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace zarnilo;
+
+namespace {
+
+QAccessibleInterface *accessible(QWidget *widget)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
+    if (!interface)
+        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
+    return interface;
+}
+
+QString spokenName(QWidget *widget)
+{
+    return accessible(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyLabelIsReadAsItsCaption()
+    {
+        TFormatka4 window;
+        for (const auto &spec : form::labels()) {
+            auto *label = qobject_cast<QLabel *>(window.display().widget(spec.item));
+            QVERIFY(label);
+            QAccessibleInterface *interface = accessible(label);
+            QCOMPARE(interface->role(), QAccessible::StaticText);
+            QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8(spec.caption));
+        }
+    }
+
+    void everyEditIsAnEditableText()
+    {
+        TFormatka4 window;
+        for (const auto &spec : form::edits()) {
+            QWidget *edit = window.display().widget(spec.item);
+            QAccessibleInterface *interface = accessible(edit);
+            QCOMPARE(interface->role(), QAccessible::EditableText);
+            QVERIFY2(interface->editableTextInterface(), qPrintable(edit->objectName()));
+            QVERIFY(!interface->state().readOnly);
+        }
+    }
+
+    void everyButtonHasASpokenName_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("lesson 1") << "BitBtn1" << u"Wyrażanie liczb za pomocą potęgi "_qs;
+        QTest::newRow("lesson 6") << "BitBtn9" << u"Działania na potęgach  cz. 2"_qs;
+        QTest::newRow("about") << "BitBtn11" << u"O programie"_qs;
+        QTest::newRow("tick on Panel2") << "BitBtn4" << u"Sprawdź"_qs;
+        QTest::newRow("tick on Panel12") << "BitBtn10" << u"Sprawdź"_qs;
+        QTest::newRow("arrow on Panel2") << "BitBtn3" << u"Następne zadanie"_qs;
+        QTest::newRow("arrow on Panel12") << "BitBtn8" << u"Następne zadanie"_qs;
+    }
+
+    void everyButtonHasASpokenName()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, name);
+        TFormatka4 window;
+        auto *widget = window.findChild<QPushButton *>(button);
+        QVERIFY(widget);
+        QCOMPARE(accessible(widget)->role(), QAccessible::Button);
+        QCOMPARE(spokenName(widget), name);
+    }
+
+    void noButtonIsNameless()
+    {
+        TFormatka4 window;
+        for (const auto &spec : form::buttons())
+            QVERIFY2(!spokenName(window.display().widget(spec.item)).trimmed().isEmpty(), nameOf(spec.item).data());
+    }
+
+    // A right answer leaves the answer label empty, so the face is the only sign of it: while it
+    // shows, its box says so.
+    void theFaceBoxSaysHowTheAnswerWasJudged()
+    {
+        TFormatka4 window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        MainWindowLogic &logic = window.logic();
+        FaceBox *box = window.display().faceBox(Item::PaintBox1);
+
+        logic.onClick(Item::BitBtn1);
+        QCOMPARE(spokenName(box), QString());
+
+        window.display().setCaption(Item::MaskEdit1, "wrong");
+        logic.onClick(Item::BitBtn4);
+        logic.onTick(Timer::Timer2);
+        logic.onTick(Timer::Timer3);
+        QCOMPARE(spokenName(box), u"Źle"_qs);
+
+        window.display().setCaption(Item::MaskEdit1, logic.state().ExpectedAnswer);
+        logic.onClick(Item::BitBtn4); // corrected while the face still shows: it turns happy
+        logic.onTick(Timer::Timer3);
+        QCOMPARE(spokenName(box), u"Dobrze"_qs);
+
+        while (logic.state().FaceFrame != 10 || logic.state().FaceStep != -1)
+            logic.onTick(Timer::Timer2);
+        QCOMPARE(spokenName(box), QString()); // the face is gone, and so is its verdict
+    }
+};
+
+ZARNILO_WIDGET_TEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"
