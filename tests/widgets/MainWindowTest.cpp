@@ -223,6 +223,7 @@ private slots:
     void headingShadowLiesTwoPixelsBelowAndRight();
     void shownSubPanelCoversLabel2_data();
     void shownSubPanelCoversLabel2();
+    void lesson2WritesTheSeparatorOfTheRegionalSettings();
 
 private:
     QWidget *item(const QString &name) const { return m_window->findChild<QWidget *>(name); }
@@ -774,6 +775,41 @@ void MainWindowTest::shownSubPanelCoversLabel2()
     const QImage subPanelAlone =
         cover->grab(label2->geometry().translated(-cover->pos())).toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(covered, subPanelAlone);
+}
+
+// The tasks of lesson 2 write their numbers with the region's decimal separator, read again when
+// the settings change; lesson 1's "0," is the lesson's own and stays a comma.
+void MainWindowTest::lesson2WritesTheSeparatorOfTheRegionalSettings()
+{
+    const QLocale before;
+    const auto useRegion = [this](QLocale::Language language) {
+        QLocale::setDefault(QLocale(language));
+        QEvent change(QEvent::LocaleChange);
+        QCoreApplication::sendEvent(m_window.get(), &change);
+    };
+    // The separators that twenty lesson 2 tasks write between digits.
+    const auto separatorsSeen = [this] {
+        QSet<QChar> seen;
+        QTest::mouseClick(qobject_cast<QPushButton *>(item(QStringLiteral("BitBtn2"))), Qt::LeftButton);
+        for (int task = 0; task < 20; ++task) {
+            const QString caption = text(QStringLiteral("Label2"));
+            for (qsizetype i = 1; i + 1 < caption.size(); ++i)
+                if (caption[i - 1].isDigit() && !caption[i].isDigit() && caption[i] != u' ' && caption[i + 1].isDigit())
+                    seen.insert(caption[i]);
+            QTest::qWait(3); // the next task comes from another millisecond of the clock
+            QTest::mouseClick(qobject_cast<QPushButton *>(item(QStringLiteral("BitBtn3"))), Qt::LeftButton);
+        }
+        return seen;
+    };
+
+    useRegion(QLocale::Polish);
+    const QSet<QChar> polish = separatorsSeen();
+    useRegion(QLocale::English);
+    const QSet<QChar> english = separatorsSeen();
+    QLocale::setDefault(before);
+
+    QCOMPARE(polish, QSet<QChar>{u','});
+    QCOMPARE(english, QSet<QChar>{u'.'});
 }
 
 ZARNILO_WIDGET_TEST_MAIN(MainWindowTest)
