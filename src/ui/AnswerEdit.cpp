@@ -10,12 +10,17 @@ namespace {
 
 /// Drops the halves of surrogate pairs that the length limit cut off. The edit applies its limit
 /// before it asks the validator, and takes the text the validator hands back.
+///
+/// The limit is kept here as well: an input method's commit that starts past the end of the text
+/// makes QLineEdit pad the text with blanks and insert without looking at its maximum length.
 class WholeCharacters final : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString &input, int &position) const override
     {
+        if (input.size() > AnswerEdit::maximumLength)
+            input.truncate(AnswerEdit::maximumLength);
         for (qsizetype i = 0; i < input.size(); ++i) {
             const QChar c = input.at(i);
             const bool paired = c.isHighSurrogate() ? i + 1 < input.size() && input.at(i + 1).isLowSurrogate()

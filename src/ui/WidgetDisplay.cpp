@@ -11,14 +11,18 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringDecoder>
 
 namespace zarnilo {
 
 namespace {
 
+// Every character comes through, a byte order mark at the start included: QString::fromUtf8
+// would drop that one, and the mirrored answer "\uFEFF7" would reach MaskEdit1 as the right "7".
 QString fromUtf8(std::string_view text)
 {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
 
 /// Buttons, edits and panels are windows of their own on the form: they lie above everything

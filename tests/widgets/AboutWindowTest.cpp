@@ -1,7 +1,7 @@
 // The About window: opened by the main window's About button, its texts, its two links handed to
 // the desktop, and the ways it closes and comes back.
 
-#include "WidgetTestMain.h"
+#include "QtTestMain.h"
 
 #include "ui/AboutSettings.h"
 #include "ui/formatka4_Unit.h"
@@ -274,6 +274,6 @@ void AboutWindowTest::whileOpenTheMainWindowTakesNoInputButKeepsTicking()
     QCOMPARE(int(state.ExerciseKind), 2);
 }
 
-ZARNILO_WIDGET_TEST_MAIN(AboutWindowTest)
+ZARNILO_QT_TEST_MAIN(AboutWindowTest)
 
 #include "AboutWindowTest.moc"

@@ -1,7 +1,7 @@
 // What a screen reader finds in the main window: every text as text, every edit as an editable
 // text, every button by a name (the glyph-only ones too), and the face's verdict while it shows.
 
-#include "WidgetTestMain.h"
+#include "QtTestMain.h"
 
 #include "ui/FaceBox.h"
 #include "ui/formatka4_Unit.h"
@@ -121,5 +121,5 @@ private slots:
     }
 };
 
-ZARNILO_WIDGET_TEST_MAIN(AccessibilityTest)
+ZARNILO_QT_TEST_MAIN(AccessibilityTest)
 #include "AccessibilityTest.moc"

@@ -1,7 +1,7 @@
 // The main window as the pupil meets it: the real widgets on the offscreen platform, clicked and
 // typed into through the window, and looked at pixel by pixel where the look is the behaviour.
 
-#include "WidgetTestMain.h"
+#include "QtTestMain.h"
 
 #include "ui/formatka4_Unit.h"
 #include "ui/form/FormDescription.h"
@@ -812,6 +812,6 @@ void MainWindowTest::lesson2WritesTheSeparatorOfTheRegionalSettings()
     QCOMPARE(english, QSet<QChar>{u'.'});
 }
 
-ZARNILO_WIDGET_TEST_MAIN(MainWindowTest)
+ZARNILO_QT_TEST_MAIN(MainWindowTest)
 
 #include "MainWindowTest.moc"

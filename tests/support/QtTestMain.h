@@ -1,14 +1,15 @@
 #pragma once
 
-// The entry point of a widget test: the program's own font set-up around the application object,
-// so that the labels measure in the tests exactly as they do on the pupil's screen.
+// The entry point of a test of the real windows: the program's own font set-up around the
+// application object, so that the labels measure in the tests exactly as they do on the pupil's
+// screen.
 
 #include "ui/Fonts.h"
 
 #include <QApplication>
 #include <QTest>
 
-#define ZARNILO_WIDGET_TEST_MAIN(TestClass)                                                                  \
+#define ZARNILO_QT_TEST_MAIN(TestClass)                                                                  \
     int main(int argc, char *argv[])                                                                         \
     {                                                                                                        \
         zarnilo::prepareFontRendering(); /* before the application object, as the program does */          \
