@@ -9,10 +9,11 @@
 
 namespace {
 
+// The window's own icon; desktops find the larger sizes in the icon theme by the desktop file name.
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {32, 64, 128, 256})
+    for (int size : {32, 64})
         icon.addPixmap(QPixmap::fromImage(zarnilo::pictures::mainIcon(size)));
     return icon;
 }

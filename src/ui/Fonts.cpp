@@ -1,6 +1,8 @@
 #include "Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QResource>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -20,10 +22,38 @@ void prepareFontRendering()
         qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
 }
 
+namespace {
+
+/// Whether the system's own font for "Arial" already gives the labels their designed widths, as
+/// Arial itself or Debian's Liberation Sans 2 do. Long captions are the telling ones.
+bool systemFontMeasuresAsDesigned()
+{
+    for (const form::LabelSpec &label : form::labels()) {
+        if (label.caption.size() < 12)
+            continue;
+        const QFontMetrics metrics(arialFont(label.font));
+        if (metrics.horizontalAdvance(QString::fromUtf8(label.caption)) != label.designedSize.width)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// The shipped copy is read straight from the program's image: stored uncompressed, it is not
+// copied. Registering it costs start-up time and memory, so it is skipped where the system's font
+// measures the same.
 void registerFonts()
 {
-    for (const char *style : {"Regular", "Bold", "Italic", "BoldItalic"})
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(style)));
+    if (systemFontMeasuresAsDesigned())
+        return;
+    for (const char *style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
+        const QResource font(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(style)));
+        const QByteArray data = font.compressionAlgorithm() == QResource::NoCompression
+                                    ? QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), font.size())
+                                    : font.uncompressedData();
+        QFontDatabase::addApplicationFontFromData(data);
+    }
 }
 
 QString arialFamily()
