@@ -39,11 +39,11 @@ public:
 
 } // namespace
 
-AnswerEdit::AnswerEdit(const form::EditSpec &spec, QWidget *parent) : QLineEdit(parent)
+AnswerEdit::AnswerEdit(const form::EditEntry &entry, QWidget *parent) : QLineEdit(parent)
 {
-    setObjectName(QString::fromUtf8(nameOf(spec.item)));
-    setGeometry(spec.place.left, spec.place.top, spec.size.width, spec.size.height);
-    setFont(arialFont({spec.fontHeight, form::FontStyle::Regular}));
+    setObjectName(QString::fromUtf8(nameOf(entry.item)));
+    setGeometry(entry.place.left, entry.place.top, entry.size.width, entry.size.height);
+    setFont(arialFont({entry.fontHeight, form::FontStyle::Regular}));
     setMaxLength(maximumLength);
     setValidator(new WholeCharacters(this));
     setTextMargins(0, 0, 0, 0);

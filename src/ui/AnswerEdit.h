@@ -13,7 +13,7 @@ class AnswerEdit final : public QLineEdit {
 public:
     static constexpr int maximumLength = 3;
 
-    AnswerEdit(const form::EditSpec &spec, QWidget *parent);
+    AnswerEdit(const form::EditEntry &entry, QWidget *parent);
 };
 
 } // namespace zarnilo

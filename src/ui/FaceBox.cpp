@@ -6,12 +6,12 @@
 
 namespace zarnilo {
 
-FaceBox::FaceBox(const form::PaintBoxSpec &spec, QWidget *parent)
-    : QWidget(parent), m_drawn(spec.size.width, spec.size.height, QImage::Format_ARGB32_Premultiplied)
+FaceBox::FaceBox(const form::PaintBoxEntry &entry, QWidget *parent)
+    : QWidget(parent), m_drawn(entry.size.width, entry.size.height, QImage::Format_ARGB32_Premultiplied)
 {
-    setObjectName(QString::fromUtf8(nameOf(spec.item)));
+    setObjectName(QString::fromUtf8(nameOf(entry.item)));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(spec.place.left, spec.place.top, spec.size.width, spec.size.height);
+    setGeometry(entry.place.left, entry.place.top, entry.size.width, entry.size.height);
     m_drawn.fill(Qt::transparent);
 }
 

@@ -17,7 +17,7 @@ namespace zarnilo {
 class FaceBox final : public QWidget {
     Q_OBJECT
 public:
-    FaceBox(const form::PaintBoxSpec &spec, QWidget *parent);
+    FaceBox(const form::PaintBoxEntry &entry, QWidget *parent);
 
     bool boxVisible() const { return m_boxVisible; }
     void setBoxVisible(bool visible);

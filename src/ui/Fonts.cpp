@@ -28,7 +28,7 @@ namespace {
 /// Arial itself or Debian's Liberation Sans 2 do. Long captions are the telling ones.
 bool systemFontMeasuresAsDesigned()
 {
-    for (const form::LabelSpec &label : form::labels()) {
+    for (const form::LabelEntry &label : form::labels()) {
         if (label.caption.size() < 12)
             continue;
         const QFontMetrics metrics(arialFont(label.font));

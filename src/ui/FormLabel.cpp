@@ -4,25 +4,25 @@
 
 namespace zarnilo {
 
-FormLabel::FormLabel(const form::LabelSpec &spec, QWidget *parent)
-    : QLabel(parent), m_lineHeight(form::lineHeight(spec.font))
+FormLabel::FormLabel(const form::LabelEntry &entry, QWidget *parent)
+    : QLabel(parent), m_lineHeight(form::lineHeight(entry.font))
 {
-    setObjectName(QString::fromUtf8(nameOf(spec.item)));
-    setFont(arialFont(spec.font));
+    setObjectName(QString::fromUtf8(nameOf(entry.item)));
+    setFont(arialFont(entry.font));
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setContentsMargins(0, 0, 0, 0);
     setIndent(0);
 
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor::fromRgb(spec.colour.value));
+    colours.setColor(QPalette::WindowText, QColor::fromRgb(entry.colour.value));
     colours.setColor(QPalette::Window, QColor::fromRgb(form::panelColour.value));
     setPalette(colours);
-    setAutoFillBackground(!spec.transparent);
+    setAutoFillBackground(!entry.transparent);
 
-    move(spec.place.left, spec.place.top);
-    setCaption(QString::fromUtf8(spec.caption));
-    setVisible(spec.visible);
+    move(entry.place.left, entry.place.top);
+    setCaption(QString::fromUtf8(entry.caption));
+    setVisible(entry.visible);
 }
 
 // The advance, not the size hint: the hint adds a pixel of overhang for italics and "_", and the

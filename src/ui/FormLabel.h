@@ -12,7 +12,7 @@ namespace zarnilo {
 class FormLabel final : public QLabel {
     Q_OBJECT
 public:
-    FormLabel(const form::LabelSpec &spec, QWidget *parent);
+    FormLabel(const form::LabelEntry &entry, QWidget *parent);
 
     void setCaption(const QString &caption);
 

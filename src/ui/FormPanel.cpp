@@ -19,12 +19,12 @@ void drawBevel(QPainter &painter, QRect r, const QColor &topLeft, const QColor &
 
 } // namespace
 
-FormPanel::FormPanel(const form::PanelSpec &spec, QWidget *parent) : QWidget(parent), m_bevelled(spec.bevelled)
+FormPanel::FormPanel(const form::PanelEntry &entry, QWidget *parent) : QWidget(parent), m_bevelled(entry.bevelled)
 {
-    setObjectName(QString::fromUtf8(nameOf(spec.item)));
-    setGeometry(spec.place.left, spec.place.top, spec.size.width, spec.size.height);
+    setObjectName(QString::fromUtf8(nameOf(entry.item)));
+    setGeometry(entry.place.left, entry.place.top, entry.size.width, entry.size.height);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setVisible(spec.visible);
+    setVisible(entry.visible);
 }
 
 void FormPanel::paintEvent(QPaintEvent *)

@@ -11,7 +11,7 @@ namespace zarnilo {
 class FormPanel final : public QWidget {
     Q_OBJECT
 public:
-    FormPanel(const form::PanelSpec &spec, QWidget *parent);
+    FormPanel(const form::PanelEntry &entry, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

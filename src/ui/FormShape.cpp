@@ -20,12 +20,12 @@ Qt::BrushStyle brushStyle(form::Brush brush)
 
 } // namespace
 
-FormShape::FormShape(const form::ShapeSpec &spec, QWidget *parent)
-    : QWidget(parent), m_figure(spec.figure), m_brush(QColor::fromRgb(spec.colour.value), brushStyle(spec.brush))
+FormShape::FormShape(const form::ShapeEntry &entry, QWidget *parent)
+    : QWidget(parent), m_figure(entry.figure), m_brush(QColor::fromRgb(entry.colour.value), brushStyle(entry.brush))
 {
-    setObjectName(QString::fromUtf8(nameOf(spec.item)));
+    setObjectName(QString::fromUtf8(nameOf(entry.item)));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(spec.place.left, spec.place.top, spec.size.width, spec.size.height);
+    setGeometry(entry.place.left, entry.place.top, entry.size.width, entry.size.height);
 }
 
 void FormShape::paintEvent(QPaintEvent *)

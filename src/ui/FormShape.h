@@ -12,7 +12,7 @@ namespace zarnilo {
 class FormShape final : public QWidget {
     Q_OBJECT
 public:
-    FormShape(const form::ShapeSpec &spec, QWidget *parent);
+    FormShape(const form::ShapeEntry &entry, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -14,8 +14,8 @@ FormTimers::FormTimers(std::function<void(Timer)> onTick, QObject *parent) : QOb
         connect(qtimer, &QTimer::timeout, this, [onTick, timer] { onTick(timer); });
         m_timers[index(timer)] = qtimer;
     }
-    for (const auto &spec : form::timers)
-        change(spec.timer, spec.start);
+    for (const auto &entry : form::timers)
+        change(entry.timer, entry.start);
 }
 
 void FormTimers::setEnabled(Timer timer, bool enabled)

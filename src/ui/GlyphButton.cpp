@@ -15,17 +15,17 @@ constexpr int glyphToCaption = 4;
 
 } // namespace
 
-GlyphButton::GlyphButton(const form::ButtonSpec &spec, QWidget *parent)
-    : QPushButton(QString::fromUtf8(spec.caption), parent),
-      m_glyph(pictures::withoutBottomLeftColour(pictures::picture(spec.glyph)))
+GlyphButton::GlyphButton(const form::ButtonEntry &entry, QWidget *parent)
+    : QPushButton(QString::fromUtf8(entry.caption), parent),
+      m_glyph(pictures::withoutBottomLeftColour(pictures::picture(entry.glyph)))
 {
-    setObjectName(QString::fromUtf8(nameOf(spec.item)));
-    setGeometry(spec.place.left, spec.place.top, spec.size.width, spec.size.height);
+    setObjectName(QString::fromUtf8(nameOf(entry.item)));
+    setGeometry(entry.place.left, entry.place.top, entry.size.width, entry.size.height);
     // The buttons without caption carry a bold font that nothing shows.
-    setFont(arialFont({13, spec.caption.empty() ? form::FontStyle::BoldItalic : form::FontStyle::Italic}));
+    setFont(arialFont({13, entry.caption.empty() ? form::FontStyle::BoldItalic : form::FontStyle::Italic}));
     setAutoDefault(false);
-    if (!spec.spokenName.empty())
-        setAccessibleName(QString::fromUtf8(spec.spokenName));
+    if (!entry.spokenName.empty())
+        setAccessibleName(QString::fromUtf8(entry.spokenName));
 }
 
 void GlyphButton::paintEvent(QPaintEvent *)

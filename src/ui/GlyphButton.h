@@ -14,7 +14,7 @@ namespace zarnilo {
 class GlyphButton final : public QPushButton {
     Q_OBJECT
 public:
-    GlyphButton(const form::ButtonSpec &spec, QWidget *parent);
+    GlyphButton(const form::ButtonEntry &entry, QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

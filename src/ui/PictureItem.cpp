@@ -6,14 +6,14 @@
 
 namespace zarnilo {
 
-PictureItem::PictureItem(const form::PictureSpec &spec, QWidget *parent)
-    : QWidget(parent), m_stretched(spec.stretched), m_transparent(spec.transparent)
+PictureItem::PictureItem(const form::PictureEntry &entry, QWidget *parent)
+    : QWidget(parent), m_stretched(entry.stretched), m_transparent(entry.transparent)
 {
-    setObjectName(QString::fromUtf8(nameOf(spec.item)));
+    setObjectName(QString::fromUtf8(nameOf(entry.item)));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setGeometry(spec.place.left, spec.place.top, spec.size.width, spec.size.height);
-    setPicture(pictures::picture(spec.picture));
-    setVisible(spec.visible);
+    setGeometry(entry.place.left, entry.place.top, entry.size.width, entry.size.height);
+    setPicture(pictures::picture(entry.picture));
+    setVisible(entry.visible);
 }
 
 void PictureItem::setPicture(const QImage &picture)

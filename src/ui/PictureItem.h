@@ -12,7 +12,7 @@ namespace zarnilo {
 class PictureItem final : public QWidget {
     Q_OBJECT
 public:
-    PictureItem(const form::PictureSpec &spec, QWidget *parent);
+    PictureItem(const form::PictureEntry &entry, QWidget *parent);
 
     const QImage &picture() const { return m_picture; }
     void setPicture(const QImage &picture);

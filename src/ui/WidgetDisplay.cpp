@@ -50,11 +50,11 @@ WidgetDisplay::WidgetDisplay(QWidget *window) : m_window(window)
     linkTabOrder();
 }
 
-template <typename Widget, typename Spec>
-void WidgetDisplay::create(std::span<const Spec> specs)
+template <typename Widget, typename Entry>
+void WidgetDisplay::create(std::span<const Entry> entries)
 {
-    for (const Spec &spec : specs)
-        m_widgets[static_cast<std::size_t>(indexOf(spec.item))] = new Widget(spec, parentOf(spec.parent));
+    for (const Entry &entry : entries)
+        m_widgets[static_cast<std::size_t>(indexOf(entry.item))] = new Widget(entry, parentOf(entry.parent));
 }
 
 QWidget *WidgetDisplay::parentOf(const std::optional<Item> &parent) const

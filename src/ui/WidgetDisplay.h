@@ -35,8 +35,8 @@ public:
 
 private:
     QWidget *parentOf(const std::optional<Item> &parent) const;
-    template <typename Widget, typename Spec>
-    void create(std::span<const Spec> specs);
+    template <typename Widget, typename Entry>
+    void create(std::span<const Entry> entries);
     void stackAsTheFormDoes();
     void linkTabOrder();
 

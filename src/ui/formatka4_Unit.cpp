@@ -34,18 +34,18 @@ TFormatka4::TFormatka4(QWidget *parent)
 
 void TFormatka4::bindHandlers()
 {
-    for (const auto &spec : form::buttons()) {
-        auto *button = qobject_cast<QPushButton *>(m_display.widget(spec.item));
-        connect(button, &QPushButton::clicked, this, [this, item = spec.item] {
+    for (const auto &entry : form::buttons()) {
+        auto *button = qobject_cast<QPushButton *>(m_display.widget(entry.item));
+        connect(button, &QPushButton::clicked, this, [this, item = entry.item] {
             if (item == Item::BitBtn11)
                 BitBtn11Click();
             else
                 m_logic.onClick(item);
         });
     }
-    for (const auto &spec : form::edits()) {
-        auto *edit = qobject_cast<QLineEdit *>(m_display.widget(spec.item));
-        connect(edit, &QLineEdit::textChanged, this, [this, item = spec.item] { m_logic.onTextChanged(item); });
+    for (const auto &entry : form::edits()) {
+        auto *edit = qobject_cast<QLineEdit *>(m_display.widget(entry.item));
+        connect(edit, &QLineEdit::textChanged, this, [this, item = entry.item] { m_logic.onTextChanged(item); });
     }
 }
 

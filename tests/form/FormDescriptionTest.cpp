@@ -34,7 +34,7 @@ struct Row {
     Kind kind;
 };
 
-Size sizeOf(const LabelSpec &label) { return label.designedSize; }
+Size sizeOf(const LabelEntry &label) { return label.designedSize; }
 template <class Entry> Size sizeOf(const Entry &entry) { return entry.size; }
 
 template <class Entry> void collect(std::span<const Entry> table, Kind kind, std::vector<Row> &rows)
@@ -89,7 +89,7 @@ Rect innerRectOf(Parent parent)
 {
     if (!parent)
         return rectOf({}, clientArea);
-    const auto panel = std::ranges::find(panels(), *parent, &PanelSpec::item);
+    const auto panel = std::ranges::find(panels(), *parent, &PanelEntry::item);
     return panel == panels().end() ? Rect{} : rectOf({}, panel->size); // nothing fits in a non-panel
 }
 
@@ -150,7 +150,7 @@ TEST(FormDescription, ParentsArePanelsCreatedBeforeTheirContentWhichIsCreatedInO
 
 TEST(FormDescription, EveryLabelIsOneLineOfItsFontHigh)
 {
-    for (const LabelSpec &label : labels())
+    for (const LabelEntry &label : labels())
         EXPECT_EQ(label.designedSize.height, lineHeight(label.font)) << zarnilo::nameOf(label.item);
 }
 
@@ -163,9 +163,9 @@ TEST(FormDescription, LabelsWithTheSameTextInTheSameFontAreEquallyWide)
         std::ranges::replace_if(text, [](unsigned char c) { return std::isdigit(c) != 0; }, '0');
         return text;
     };
-    std::map<std::tuple<int, FontStyle, std::string>, const LabelSpec *> byText;
+    std::map<std::tuple<int, FontStyle, std::string>, const LabelEntry *> byText;
     int comparisons = 0;
-    for (const LabelSpec &label : labels()) {
+    for (const LabelEntry &label : labels()) {
         const auto [entry, isNew] =
             byText.try_emplace({label.font.height, label.font.style, withDigitsAlike(label.caption)}, &label);
         if (isNew)
@@ -209,19 +209,19 @@ TEST(FormDescription, OnlyTheDiscsAndTheOffsetSubPanelHatchesRunOutOfTheirParent
 
 TEST(FormDescription, EveryPanelIsFirstFilledByAHatchedShape)
 {
-    const auto fillingOf = [&](Item panel) -> const ShapeSpec * {
+    const auto fillingOf = [&](Item panel) -> const ShapeEntry * {
         std::optional<Item> first;
         for (const Row &row : allRows())
             if (row.parent == panel && (!first || indexOf(row.item) < indexOf(*first)))
                 first = row.item;
         if (!first)
             return nullptr;
-        const auto shape = std::ranges::find(shapes(), *first, &ShapeSpec::item);
+        const auto shape = std::ranges::find(shapes(), *first, &ShapeEntry::item);
         return shape == shapes().end() ? nullptr : &*shape;
     };
-    for (const PanelSpec &panel : panels()) {
+    for (const PanelEntry &panel : panels()) {
         SCOPED_TRACE(zarnilo::nameOf(panel.item));
-        const ShapeSpec *filling = fillingOf(panel.item);
+        const ShapeEntry *filling = fillingOf(panel.item);
         ASSERT_NE(filling, nullptr) << "the first item is not a shape";
         EXPECT_EQ(filling->figure, Figure::Rectangle);
         EXPECT_NE(filling->brush, Brush::Solid);
@@ -236,7 +236,7 @@ TEST(FormDescription, EveryPanelIsFirstFilledByAHatchedShape)
         } else {
             // A sub-panel's hatch carries on its parent's without a seam: the same lines, laid out
             // from a corner on the parent's 8-pixel pattern.
-            const ShapeSpec *parentFilling = fillingOf(*panel.parent);
+            const ShapeEntry *parentFilling = fillingOf(*panel.parent);
             ASSERT_NE(parentFilling, nullptr);
             EXPECT_EQ(filling->brush, parentFilling->brush);
             EXPECT_EQ(panel.place.left % 8, 0);
@@ -248,9 +248,9 @@ TEST(FormDescription, EveryPanelIsFirstFilledByAHatchedShape)
 TEST(FormDescription, TabVisitsEveryButtonAndEditOncePanelByPanel)
 {
     std::multiset<Item> focusable;
-    for (const ButtonSpec &button : buttons())
+    for (const ButtonEntry &button : buttons())
         focusable.insert(button.item);
-    for (const EditSpec &edit : edits())
+    for (const EditEntry &edit : edits())
         focusable.insert(edit.item);
     const std::span<const Item> path = tabOrder();
     EXPECT_EQ(namesOf(std::set<Item>(path.begin(), path.end())),
@@ -283,7 +283,7 @@ TEST(FormDescription, TabVisitsEveryButtonAndEditOncePanelByPanel)
         }
         return false;
     };
-    for (const PanelSpec &panel : panels()) {
+    for (const PanelEntry &panel : panels()) {
         std::vector<std::size_t> steps;
         for (std::size_t step = 0; step < path.size(); ++step)
             if (liesIn(path[step], panel.item))
@@ -300,7 +300,7 @@ TEST(FormDescription, EveryButtonHasOneNameForAScreenReader)
     // A button says its caption; a button with a glyph only says its spoken name, the same for every
     // button with that glyph, since they give the same command.
     std::map<Picture, std::string_view> nameOfGlyph;
-    for (const ButtonSpec &button : buttons()) {
+    for (const ButtonEntry &button : buttons()) {
         SCOPED_TRACE(zarnilo::nameOf(button.item));
         EXPECT_NE(button.caption.empty(), button.spokenName.empty());
         if (button.caption.empty()) {

@@ -6,8 +6,8 @@ namespace zarnilo::testing {
 
 SimulatedTimers::SimulatedTimers()
 {
-    for (const auto &spec : form::timers)
-        change(spec.timer, spec.start);
+    for (const auto &entry : form::timers)
+        change(entry.timer, entry.start);
 }
 
 void SimulatedTimers::setEnabled(Timer timer, bool enabled)

@@ -39,20 +39,20 @@ private slots:
     void everyLabelIsReadAsItsCaption()
     {
         TFormatka4 window;
-        for (const auto &spec : form::labels()) {
-            auto *label = qobject_cast<QLabel *>(window.display().widget(spec.item));
+        for (const auto &entry : form::labels()) {
+            auto *label = qobject_cast<QLabel *>(window.display().widget(entry.item));
             QVERIFY(label);
             QAccessibleInterface *interface = accessible(label);
             QCOMPARE(interface->role(), QAccessible::StaticText);
-            QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8(spec.caption));
+            QCOMPARE(interface->text(QAccessible::Name), QString::fromUtf8(entry.caption));
         }
     }
 
     void everyEditIsAnEditableText()
     {
         TFormatka4 window;
-        for (const auto &spec : form::edits()) {
-            QWidget *edit = window.display().widget(spec.item);
+        for (const auto &entry : form::edits()) {
+            QWidget *edit = window.display().widget(entry.item);
             QAccessibleInterface *interface = accessible(edit);
             QCOMPARE(interface->role(), QAccessible::EditableText);
             QVERIFY2(interface->editableTextInterface(), qPrintable(edit->objectName()));
@@ -87,8 +87,8 @@ private slots:
     void noButtonIsNameless()
     {
         TFormatka4 window;
-        for (const auto &spec : form::buttons())
-            QVERIFY2(!spokenName(window.display().widget(spec.item)).trimmed().isEmpty(), nameOf(spec.item).data());
+        for (const auto &entry : form::buttons())
+            QVERIFY2(!spokenName(window.display().widget(entry.item)).trimmed().isEmpty(), nameOf(entry.item).data());
     }
 
     // A right answer leaves the answer label empty, so the face is the only sign of it: while it

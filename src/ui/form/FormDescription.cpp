@@ -27,7 +27,7 @@ constexpr bool ownSize = false;
 // Labels: item, parent, caption, left/top, designed width/height, font (height, style), colour,
 // at start, transparency. The designed height is the font's line height. The panel headings are
 // opaque: they fill their strip with the panel colour so the hatch does not run through their text.
-constexpr LabelSpec labelTable[] = {
+constexpr LabelEntry labelTable[] = {
     // the window: the heading "Wybierz  ćwiczenie" and its light copy, 2 pixels lower and to the right
     {Label5,   window,  "Wybierz  ćwiczenie",                             {48, 48},   {146, 19}, {16, Bold},       headingShadowColour, shown,  transparent},
     {Label6,   window,  "Wybierz  ćwiczenie",                             {46, 46},   {146, 19}, {16, Bold},       black,               shown,  transparent},
@@ -173,7 +173,7 @@ constexpr LabelSpec labelTable[] = {
 
 // Shapes: item, parent, left/top, size, figure, brush, colour. None has an outline. A circle is the
 // largest one that fits its rectangle, centred in it; what lies outside the parent is cut off.
-constexpr ShapeSpec shapeTable[] = {
+constexpr ShapeEntry shapeTable[] = {
     // the window: the cross-hatch over the whole client area and the three pale discs that run out of it
     {Shape8,  window,  {0, 0},      {731, 489}, Rectangle, Cross,      gridColour},
     {Shape2,  window,  {-248, 32},  {427, 457}, Circle,    Solid,      panelColour},
@@ -198,7 +198,7 @@ constexpr ShapeSpec shapeTable[] = {
 
 // Panels: item, parent, left/top, size, frame, at start. Bevelled panels carry a raised and a lowered
 // 1-pixel bevel around the panel colour; the flat sub-panels take their parent's colour.
-constexpr PanelSpec panelTable[] = {
+constexpr PanelEntry panelTable[] = {
     // the explanation slot (344, 48) and the exercise slot (344, 256); the lesson commands show them
     {Panel6,  window, {344, 48},  {369, 201}, bevelled, hidden},
     {Panel7,  window, {344, 48},  {369, 201}, bevelled, hidden},
@@ -217,7 +217,7 @@ constexpr PanelSpec panelTable[] = {
 
 // Buttons: item, parent, left/top, size, caption (Arial 13 italic), glyph, name spoken for a button
 // that has no caption. The column buttons' captions keep their trailing blanks.
-constexpr ButtonSpec buttonTable[] = {
+constexpr ButtonEntry buttonTable[] = {
     // the column: six lesson buttons 40 pixels apart and the About button at the foot
     {BitBtn1,  window,  {16, 80},   {313, 33}, "Wyrażanie liczb za pomocą potęgi ", Sphere, ""},
     {BitBtn2,  window,  {16, 120},  {313, 33}, "Zmiana wykładnika potęgi ",         Sphere, ""},
@@ -235,7 +235,7 @@ constexpr ButtonSpec buttonTable[] = {
 
 // Edits: item, parent, left/top, size, font height (Arial, regular). Every edit takes at most three
 // characters and starts empty.
-constexpr EditSpec editTable[] = {
+constexpr EditEntry editTable[] = {
     {MaskEdit1, Panel2,  {192, 120}, {41, 26}, 16},
     {MaskEdit4, Panel10, {176, 40},  {41, 26}, 16},
     {MaskEdit5, Panel11, {168, 32},  {49, 26}, 16},
@@ -246,7 +246,7 @@ constexpr EditSpec editTable[] = {
 };
 
 // Pictures: item, parent, left/top, size, picture, sizing, transparency, at start.
-constexpr PictureSpec pictureTable[] = {
+constexpr PictureEntry pictureTable[] = {
     // the picture stores of the shift demonstration, never shown; each takes its picture's own size
     {Image5, window, {16, 8},    {25, 22},  UpArrow,    ownSize,   opaque,      hidden},
     {Image6, window, {48, 8},    {22, 25},  LeftArrow,  ownSize,   opaque,      hidden},
@@ -261,7 +261,7 @@ constexpr PictureSpec pictureTable[] = {
 };
 
 // Face boxes: item, parent, left/top, size. They draw nothing of their own.
-constexpr PaintBoxSpec paintBoxTable[] = {
+constexpr PaintBoxEntry paintBoxTable[] = {
     {PaintBox1, Panel2,  {224, 176}, {41, 41}},
     {PaintBox2, Panel12, {224, 176}, {41, 41}},
 };
@@ -280,13 +280,13 @@ constexpr Item tabPath[] = {
 
 } // namespace
 
-std::span<const LabelSpec> labels() { return labelTable; }
-std::span<const ShapeSpec> shapes() { return shapeTable; }
-std::span<const PanelSpec> panels() { return panelTable; }
-std::span<const ButtonSpec> buttons() { return buttonTable; }
-std::span<const EditSpec> edits() { return editTable; }
-std::span<const PictureSpec> pictures() { return pictureTable; }
-std::span<const PaintBoxSpec> paintBoxes() { return paintBoxTable; }
+std::span<const LabelEntry> labels() { return labelTable; }
+std::span<const ShapeEntry> shapes() { return shapeTable; }
+std::span<const PanelEntry> panels() { return panelTable; }
+std::span<const ButtonEntry> buttons() { return buttonTable; }
+std::span<const EditEntry> edits() { return editTable; }
+std::span<const PictureEntry> pictures() { return pictureTable; }
+std::span<const PaintBoxEntry> paintBoxes() { return paintBoxTable; }
 std::span<const Item> tabOrder() { return tabPath; }
 
 int lineHeight(Font font)

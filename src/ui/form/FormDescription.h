@@ -51,7 +51,7 @@ struct Size {
 using Parent = std::optional<Item>;
 inline constexpr Parent window = std::nullopt;
 
-struct LabelSpec {
+struct LabelEntry {
     Item item;
     Parent parent;
     std::string_view caption;
@@ -66,7 +66,7 @@ struct LabelSpec {
 enum class Figure : std::uint8_t { Rectangle, Circle };
 enum class Brush : std::uint8_t { Solid, Cross, Horizontal, FDiagonal, BDiagonal };
 
-struct ShapeSpec {
+struct ShapeEntry {
     Item item;
     Parent parent;
     Place place;
@@ -78,7 +78,7 @@ struct ShapeSpec {
 
 /// Panels carry two 1-pixel bevels around the panel colour; sub-panels have none and take their
 /// parent's colour.
-struct PanelSpec {
+struct PanelEntry {
     Item item;
     Parent parent;
     Place place;
@@ -89,7 +89,7 @@ struct PanelSpec {
 
 enum class Picture : std::uint8_t { Sphere, Arrow, Tick, Brace, UpArrow, LeftArrow, DownArrow, RightArrow };
 
-struct ButtonSpec {
+struct ButtonEntry {
     Item item;
     Parent parent;
     Place place;
@@ -99,7 +99,7 @@ struct ButtonSpec {
     std::string_view spokenName;  // what a screen reader says for a button without caption
 };
 
-struct EditSpec {
+struct EditEntry {
     Item item;
     Parent parent;
     Place place;
@@ -107,7 +107,7 @@ struct EditSpec {
     int fontHeight;
 };
 
-struct PictureSpec {
+struct PictureEntry {
     Item item;
     Parent parent;
     Place place;
@@ -118,29 +118,29 @@ struct PictureSpec {
     bool visible;
 };
 
-struct PaintBoxSpec {
+struct PaintBoxEntry {
     Item item;
     Parent parent;
     Place place;
     Size size;
 };
 
-std::span<const LabelSpec> labels();
-std::span<const ShapeSpec> shapes();
-std::span<const PanelSpec> panels();
-std::span<const ButtonSpec> buttons();
-std::span<const EditSpec> edits();
-std::span<const PictureSpec> pictures();
-std::span<const PaintBoxSpec> paintBoxes();
+std::span<const LabelEntry> labels();
+std::span<const ShapeEntry> shapes();
+std::span<const PanelEntry> panels();
+std::span<const ButtonEntry> buttons();
+std::span<const EditEntry> edits();
+std::span<const PictureEntry> pictures();
+std::span<const PaintBoxEntry> paintBoxes();
 
 /// The six timers as the window starts them: the painter of the face ticks from the start, the
 /// face's stepper waits with interval 0, the animation timers are off until a lesson starts one.
-struct TimerSpec {
+struct TimerEntry {
     Timer timer;
     TimerSettings start;
 };
 
-inline constexpr TimerSpec timers[] = {
+inline constexpr TimerEntry timers[] = {
     {Timer::Timer1, {.enabled = false, .interval = 100}},
     {Timer::Timer2, {.enabled = true, .interval = 0}},
     {Timer::Timer3, {.enabled = true, .interval = 100}},
