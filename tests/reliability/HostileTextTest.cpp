@@ -6,6 +6,7 @@
 
 #include "DrivenTimers.h"
 #include "QtTestMain.h"
+#include "WindowDriving.h"
 #include "WindowInvariants.h"
 
 #include <QClipboard>
@@ -85,9 +86,7 @@ private:
 void HostileTextTest::initTestCase()
 {
     m_window = std::make_unique<TFormatka4>();
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(testing::showActive(*m_window));
     m_timers = std::make_unique<DrivenTimers>(*m_window);
     QVERIFY(m_timers->tookOver());
     m_invariants = std::make_unique<WindowInvariants>(*m_window);
@@ -100,12 +99,9 @@ void HostileTextTest::cleanupTestCase()
     m_window.reset();
 }
 
-/// A click in the window where the item lies: whatever is on top there gets it.
 void HostileTextTest::click(Item item)
 {
-    QWidget *target = m_window->display().widget(item);
-    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
-                      target->mapTo(m_window.get(), target->rect().center()));
+    testing::clickWhereItLies(*m_window, item);
 }
 
 /// Chooses the edit's lesson and draws tasks until its sub-panel shows.

@@ -4,6 +4,7 @@
 
 #include "DrivenTimers.h"
 #include "QtTestMain.h"
+#include "WindowDriving.h"
 #include "WindowInvariants.h"
 
 #include <QFile>
@@ -90,9 +91,7 @@ private:
 void LongRunTest::initTestCase()
 {
     m_window = std::make_unique<TFormatka4>();
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(testing::showActive(*m_window));
     m_timers = std::make_unique<DrivenTimers>(*m_window);
     QVERIFY(m_timers->tookOver());
     m_invariants = std::make_unique<WindowInvariants>(*m_window);
@@ -107,9 +106,7 @@ void LongRunTest::cleanupTestCase()
 
 void LongRunTest::click(Item item)
 {
-    QWidget *target = m_window->display().widget(item);
-    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {},
-                      target->mapTo(m_window.get(), target->rect().center()));
+    testing::clickWhereItLies(*m_window, item);
 }
 
 /// Types the right answer, or a wrong one, into the edits of the task on screen.

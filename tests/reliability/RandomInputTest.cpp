@@ -10,6 +10,7 @@
 
 #include "DrivenTimers.h"
 #include "QtTestMain.h"
+#include "WindowDriving.h"
 #include "WindowInvariants.h"
 
 #include "ui/o_programie_Unit.h"
@@ -256,9 +257,7 @@ void RandomInputTest::initTestCase()
     m_window = std::make_unique<TFormatka4>();
     m_about = std::make_unique<TFO_programie>();
     m_window->setAboutWindow(m_about.get());
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(testing::showActive(*m_window));
 
     m_timers = std::make_unique<DrivenTimers>(*m_window);
     QVERIFY(m_timers->tookOver());

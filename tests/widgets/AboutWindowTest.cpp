@@ -2,6 +2,7 @@
 // the desktop, and the ways it closes and comes back.
 
 #include "QtTestMain.h"
+#include "WindowDriving.h"
 
 #include "ui/AboutSettings.h"
 #include "ui/formatka4_Unit.h"
@@ -63,9 +64,7 @@ void AboutWindowTest::init()
     m_main = std::make_unique<TFormatka4>();
     m_about = std::make_unique<TFO_programie>();
     m_main->setAboutWindow(m_about.get());
-    m_main->show();
-    m_main->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    QVERIFY(testing::showActive(*m_main));
 
     m_desktop.opened.clear();
     for (const char *scheme : {"http", "https", "mailto"})
