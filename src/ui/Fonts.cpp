@@ -49,10 +49,7 @@ void registerFonts()
         return;
     for (const char *style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
         const QResource font(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(style)));
-        const QByteArray data = font.compressionAlgorithm() == QResource::NoCompression
-                                    ? QByteArray::fromRawData(reinterpret_cast<const char *>(font.data()), font.size())
-                                    : font.uncompressedData();
-        QFontDatabase::addApplicationFontFromData(data);
+        QFontDatabase::addApplicationFontFromData(font.uncompressedData()); // uncompressed: no copy
     }
 }
 
