@@ -1,10 +1,12 @@
 #include "ui/Fonts.h"
+#include "ui/QtTranslation.h"
 #include "ui/formatka4_Unit.h"
 #include "ui/o_programie_Unit.h"
 #include "ui/pictures/Pictures.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <QPixmap>
 
 namespace {
@@ -27,6 +29,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(ZARNILO_APP_ID));
     QApplication::setWindowIcon(programIcon());
     zarnilo::registerFonts();
+    zarnilo::installQtTranslation(QLocale::system()); // the edits' context menu in the pupil's language
 
     zarnilo::TFormatka4 Formatka4;       // the main window: closing it ends the program
     zarnilo::TFO_programie FO_programie; // the About window, hidden until asked for

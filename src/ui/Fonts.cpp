@@ -1,9 +1,11 @@
 #include "Fonts.h"
 
+#include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QResource>
 #include <QStringList>
+#include <QWidget>
 #include <QtGlobal>
 
 namespace zarnilo {
@@ -17,7 +19,9 @@ const QString liberationSans = QStringLiteral("Liberation Sans");
 void prepareFontRendering()
 {
     // FreeType's classic TrueType interpreter hints Liberation Sans to Arial's pixel advances, which
-    // the labels' designed widths were made with. A setting the user made wins.
+    // the labels' designed widths were made with. A setting the user made wins. FreeType reads it
+    // once for the whole process, but it only acts on fully hinted glyphs, so the fonts of a
+    // scaled screen, which are not, are untouched by it.
     if (qEnvironmentVariableIsEmpty("FREETYPE_PROPERTIES"))
         qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
 }
@@ -70,13 +74,67 @@ QFont arialFont(form::Font font)
     return result;
 }
 
+// Asking for "Liberation Sans" by name would get a stranger's fallback on a machine with Arial
+// and no Liberation Sans, where the shipped copy is not registered.
 QFont sansSerifFont(int pixelHeight, bool bold)
 {
-    QFont result(liberationSans);
-    result.setPixelSize(pixelHeight);
-    result.setBold(bold);
-    result.setHintingPreference(QFont::PreferFullHinting);
-    return result;
+    return arialFont({pixelHeight, bold ? form::FontStyle::Bold : form::FontStyle::Regular});
+}
+
+// Full hinting snaps each letter to Arial's whole-pixel advances at the designed size. On a scaled
+// screen the letters are drawn at the larger pixel size, hinted for it, yet still placed by the
+// advances hinted for the designed size, and italic words fall apart ("wyk ładnik a"). There the
+// platform's own choice (no hinting where Qt scales) draws and places letters alike.
+QFont::HintingPreference hintingFor(qreal devicePixelRatio)
+{
+    return qFuzzyCompare(devicePixelRatio, 1.0) ? QFont::PreferFullHinting : QFont::PreferDefaultHinting;
+}
+
+namespace {
+
+void fitFontsToDevicePixelRatio(QWidget *window)
+{
+    const QFont::HintingPreference hinting = hintingFor(window->devicePixelRatio());
+    QList<QWidget *> widgets = window->findChildren<QWidget *>();
+    widgets.prepend(window);
+    for (QWidget *widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont) || widget->font().hintingPreference() == hinting)
+            continue;
+        QFont font = widget->font();
+        font.setHintingPreference(hinting);
+        widget->setFont(font);
+    }
+}
+
+/// Watches a window for what may bring it another device pixel ratio.
+class DevicePixelRatioWatch final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Show:
+        case QEvent::ScreenChangeInternal:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+        case QEvent::DevicePixelRatioChange:
+#endif
+            fitFontsToDevicePixelRatio(static_cast<QWidget *>(watched));
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void followDevicePixelRatio(QWidget *window)
+{
+    window->installEventFilter(new DevicePixelRatioWatch(window));
+    fitFontsToDevicePixelRatio(window);
 }
 
 } // namespace zarnilo

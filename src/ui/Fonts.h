@@ -4,6 +4,8 @@
 
 #include <QFont>
 
+class QWidget;
+
 namespace zarnilo {
 
 /// Settings that must be in place before the application object exists: the glyph hinting with
@@ -18,10 +20,19 @@ void registerFonts();
 /// has the same metrics.
 QString arialFamily();
 
-/// "Arial" at a character height in pixels and a style.
+/// "Arial" at a character height in pixels and a style, hinted for a screen without scaling.
 QFont arialFont(form::Font font);
 
-/// The sans-serif that stands for the About window's "MS Sans Serif", at a pixel height.
+/// The sans-serif that stands for the About window's "MS Sans Serif", at a pixel height: the same
+/// face as the main window's, so that both windows look alike wherever they run.
 QFont sansSerifFont(int pixelHeight, bool bold = false);
+
+/// The glyph hinting for a screen of this device pixel ratio: full hinting on an unscaled screen,
+/// where it gives the designed widths, and the platform's own everywhere else.
+QFont::HintingPreference hintingFor(qreal devicePixelRatio);
+
+/// Gives every font that `window` and its items set themselves the hinting for the window's
+/// device pixel ratio, now and whenever the window is shown or moves to another screen.
+void followDevicePixelRatio(QWidget *window);
 
 } // namespace zarnilo

@@ -2,6 +2,8 @@
 
 #include "Fonts.h"
 
+#include <QEvent>
+
 namespace zarnilo {
 
 FormLabel::FormLabel(const form::LabelEntry &entry, QWidget *parent)
@@ -33,6 +35,15 @@ void FormLabel::setCaption(const QString &caption)
         return;
     setText(caption);
     resize(fontMetrics().horizontalAdvance(caption), m_lineHeight);
+}
+
+// On a screen of another pixel ratio the font is hinted otherwise and the caption advances a
+// little differently; the label keeps its place and takes the caption's new width.
+void FormLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        resize(fontMetrics().horizontalAdvance(text()), m_lineHeight);
+    QLabel::changeEvent(event);
 }
 
 } // namespace zarnilo

@@ -16,6 +16,9 @@ public:
 
     void setCaption(const QString &caption);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     int m_lineHeight;
 };

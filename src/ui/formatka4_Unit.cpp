@@ -1,5 +1,7 @@
 #include "formatka4_Unit.h"
 
+#include "Fonts.h"
+#include "ScreenPlace.h"
 #include "o_programie_Unit.h"
 #include "form/FormDescription.h"
 
@@ -26,6 +28,7 @@ TFormatka4::TFormatka4(QWidget *parent)
     setPalette(colours);
     setAutoFillBackground(true);
 
+    followDevicePixelRatio(this);
     bindHandlers();
     readDecimalSeparator();
     m_logic.lessons.FormCreate();
@@ -60,11 +63,14 @@ void TFormatka4::BitBtn11Click()
         m_about->exec();
 }
 
+// A screen too small for the window (a netbook, or a projector at 200 %) would put the centred
+// window's title bar out of reach; there it keeps its top-left corner on the screen instead.
 void TFormatka4::centreOnScreen()
 {
+    const QRect available = screen()->availableGeometry();
     QRect place(QPoint(0, 0), size());
-    place.moveCenter(screen()->availableGeometry().center());
-    move(place.topLeft());
+    place.moveCenter(available.center());
+    move(placeWithin(place, available));
 }
 
 // A task drawn after the regional settings change writes numbers with the new separator.

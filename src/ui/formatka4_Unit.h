@@ -25,7 +25,8 @@ public:
     /// The About command: shows the About window modally; the timers go on ticking meanwhile.
     void BitBtn11Click();
 
-    /// Places the window in the middle of its screen.
+    /// Places the window in the middle of its screen, or where it does not fit there, with its
+    /// top-left corner on the screen.
     void centreOnScreen();
 
     WidgetDisplay &display() { return m_display; }

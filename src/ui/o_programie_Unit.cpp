@@ -2,27 +2,46 @@
 
 #include "AboutSettings.h"
 #include "Fonts.h"
+#include "ScreenPlace.h"
 
 #include <QDesktopServices>
-#include <QMouseEvent>
-
-#include <functional>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QUrl>
+
+#include <functional>
 
 namespace zarnilo {
 
 namespace {
 
 constexpr QRgb navy = 0x000080;
+const QPoint designedPlace(443, 183);
+
+/// A label of the About window: sized to its text, also when a screen of another pixel ratio
+/// hints its font otherwise.
+class AboutLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void changeEvent(QEvent *event) override
+    {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::FontChange)
+            adjustSize();
+    }
+};
 
 /// A label of the About window that may be clicked like a link.
-class LinkLabel final : public QLabel {
+class LinkLabel final : public AboutLabel {
 public:
     LinkLabel(const QString &text, std::function<void()> onClick, QWidget *parent)
-        : QLabel(text, parent), m_onClick(std::move(onClick))
+        : AboutLabel(text, parent), m_onClick(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
     }
@@ -65,7 +84,7 @@ TFO_programie::TFO_programie(QWidget *parent)
     setWindowTitle(QStringLiteral("O programie"));
     setFixedSize(281, 179);
     setModal(true);
-    move(443, 183); // its designed place the first time; after that, wherever the user leaves it
+    move(designedPlace); // checked against the screen when first shown
 
     const QRgb text = palette().color(QPalette::WindowText).rgb();
     const LabelLook title{sansSerifFont(16, true), navy};
@@ -75,15 +94,15 @@ TFO_programie::TFO_programie(QWidget *parent)
     const LabelLook link{underlined, navy};
     QFont arialBold = arialFont({13, form::FontStyle::Bold});
 
-    place(new QLabel(QStringLiteral("Zarnilo"), this), 8, 8, title)->setObjectName(QStringLiteral("Label13"));
-    place(new QLabel(QStringLiteral("Autor:"), this), 8, 32, plain)->setObjectName(QStringLiteral("Label2"));
-    place(new QLabel(QString::fromUtf8(about::authorName) + u',', this), 48, 32, plain)
+    place(new AboutLabel(QStringLiteral("Zarnilo"), this), 8, 8, title)->setObjectName(QStringLiteral("Label13"));
+    place(new AboutLabel(QStringLiteral("Autor:"), this), 8, 32, plain)->setObjectName(QStringLiteral("Label2"));
+    place(new AboutLabel(QString::fromUtf8(about::authorName) + u',', this), 48, 32, plain)
         ->setObjectName(QStringLiteral("Label6"));
-    place(new QLabel(QString::fromUtf8(about::rightsNotice), this), 8, 56, {arialBold, text})
+    place(new AboutLabel(QString::fromUtf8(about::rightsNotice), this), 8, 56, {arialBold, text})
         ->setObjectName(QStringLiteral("Label1"));
-    place(new QLabel(QStringLiteral("Wersja produktu: 2.0"), this), 8, 80, plain)
+    place(new AboutLabel(QStringLiteral("Wersja produktu: 2.0"), this), 8, 80, plain)
         ->setObjectName(QStringLiteral("Label15"));
-    place(new QLabel(QStringLiteral("Rok produkcji: 2008"), this), 8, 96, plain)
+    place(new AboutLabel(QStringLiteral("Rok produkcji: 2008"), this), 8, 96, plain)
         ->setObjectName(QStringLiteral("Label16"));
 
     Label5 = place(new LinkLabel(QString::fromUtf8(about::webHost), [this] { L(); }, this), 8, 120, link);
@@ -95,8 +114,29 @@ TFO_programie::TFO_programie(QWidget *parent)
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(168, 128, 97, 25);
     Button1->setFont(arialFont({13, form::FontStyle::Regular}));
+    // Neither the default button nor made one when it has the focus: Enter clicks it only as the
+    // focused button, and no style draws it as the default.
+    Button1->setAutoDefault(false);
+    Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TFO_programie::Button1Click);
     Button1->setFocus(); // the only item that takes the focus
+
+    followDevicePixelRatio(this);
+}
+
+// Its designed place the first time, where the screen has room for it there (title bar included);
+// after that, wherever the user leaves it.
+void TFO_programie::showEvent(QShowEvent *event)
+{
+    if (!m_placed) {
+        m_placed = true;
+        const QScreen *screen = QGuiApplication::screenAt(designedPlace);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        const QRect frame(designedPlace, size().grownBy(frameMargins(*this)));
+        move(placeWithin(frame, screen->availableGeometry()));
+    }
+    QDialog::showEvent(event);
 }
 
 // The desktop's answer is not looked at: with no browser or mail program the user sees what the
@@ -117,9 +157,15 @@ void TFO_programie::Button1Click()
     reject();
 }
 
-// Escape does not close this window; Enter or Space on the focused OK button does.
+// Escape does not close this window; Enter or Space on the focused OK button does. A button that
+// is not auto-default leaves Enter to its window, so the window passes it on to the focused OK.
 void TFO_programie::keyPressEvent(QKeyEvent *event)
 {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Button1->hasFocus()) {
+        Button1->click();
+        return;
+    }
     if (event->key() == Qt::Key_Escape) {
         event->accept();
         return;

@@ -48,6 +48,9 @@ private slots:
     void escapeLeavesItOpenAndOkClosesIt();
     void reopensWhereItWasLeftWithTheSameTexts();
     void whileOpenTheMainWindowTakesNoInputButKeepsTicking();
+    void okIsNeitherDefaultNorAutoDefault_data();
+    void okIsNeitherDefaultNorAutoDefault();
+    void labelsShareTheMainWindowsFace();
 
 private:
     bool openWithTheAboutButton(const std::function<void()> &whileOpen);
@@ -271,6 +274,43 @@ void AboutWindowTest::whileOpenTheMainWindowTakesNoInputButKeepsTicking()
     // Closed again, the main window takes clicks once more.
     clickInWindow(m_main.get(), m_main->findChild<QWidget *>(QStringLiteral("BitBtn2")));
     QCOMPARE(int(state.ExerciseKind), 2);
+}
+
+void AboutWindowTest::okIsNeitherDefaultNorAutoDefault_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers{};
+    QTest::newRow("Enter of the number pad") << int(Qt::Key_Enter) << Qt::KeyboardModifiers{Qt::KeypadModifier};
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers{};
+}
+
+// Qt would make a dialog's push button its default whenever it has the focus (auto-default) and
+// draw it so in some styles; OK is neither, and still the focused OK closes the window by key.
+void AboutWindowTest::okIsNeitherDefaultNorAutoDefault()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QVERIFY(openWithTheAboutButton([&] {
+        QCOMPARE(QApplication::focusWidget(), m_about->Button1);
+        QVERIFY(!m_about->Button1->isDefault());
+        QVERIFY(!m_about->Button1->autoDefault());
+        QTest::keyClick(m_about->Button1, Qt::Key(key), modifiers);
+        QVERIFY(!m_about->isVisible());
+    }));
+    QVERIFY(!m_about->Button1->isDefault());
+}
+
+// Where "MS Sans Serif" is asked for, the About window takes the face that stands for Arial in
+// the main window, also on a machine that has Arial and no Liberation Sans.
+void AboutWindowTest::labelsShareTheMainWindowsFace()
+{
+    const QString mainFace = QFontInfo(m_main->findChild<QWidget *>(QStringLiteral("Label6"))->font()).family();
+    for (const QWidget *item : m_about->findChildren<QWidget *>()) {
+        if (!qobject_cast<const QLabel *>(item) && !qobject_cast<const QPushButton *>(item))
+            continue;
+        QCOMPARE(QFontInfo(item->font()).family(), mainFace);
+    }
 }
 
 ZARNILO_QT_TEST_MAIN(AboutWindowTest)

@@ -1,0 +1,209 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Zarnilo on scaled and small screens: the real program on virtual X displays.
+
+Usage: scaled_screens_e2e.py PROGRAM --shots DIR
+
+1. On a screen large enough for every scale, the program is started with QT_SCALE_FACTOR 1, 1.25,
+   1.5 and 2. Each time the window must be 731 x 489 pixels times the scale, and three screenshots
+   are saved into DIR/scaled-screens/ for a person to look at: the window at start (the lesson
+   buttons' italic captions), lesson 3 with its task, and the About window.
+2. On a 640 x 480 screen, and on a 1024 x 768 screen at QT_SCALE_FACTOR=2, neither window fits
+   where it was designed to stand: the main window's top-left corner must lie on the screen, and
+   the About window, small enough for both screens, must lie on the screen whole, its OK button
+   included. Screenshots of the whole screen go into the same folder.
+
+Without a window manager there is no title bar, so a window's corner is its client area's.
+
+Exit status: 0 passed, 1 failed, 77 skipped because xvfb-run, xdotool or import is missing.
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import time
+
+SKIP = 77
+WINDOW = (731, 489)
+ABOUT = (281, 179)
+LESSON3_BUTTON = (16 + 313 // 2, 160 + 33 // 2)  # window coordinates at scale 1
+ABOUT_BUTTON = (16 + 313 // 2, 440 + 33 // 2)
+HEADING = (60, 56)                               # "Wybierz  ćwiczenie", which takes no click
+OK_BUTTON = (168, 128, 97, 25)                   # in the About window
+
+SCALES = ("1", "1.25", "1.5", "2")
+# name: (screen, scale, screenshots at each scale?)
+RUNS = {
+    "large": ("2048x1536", None),
+    "small": ("640x480", "1"),
+    "scaled": ("1024x768", "2"),
+}
+
+
+class Failure(Exception):
+    pass
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True,
+                          text=True, timeout=30).stdout
+
+
+def find_window(title, seconds=20):
+    out = subprocess.run(["timeout", str(seconds), "xdotool", "search", "--sync", "--onlyvisible",
+                          "--name", f"^{title}$"], capture_output=True, text=True).stdout.split()
+    if not out:
+        raise Failure(f'no window "{title}" within {seconds} s')
+    return out[0]
+
+
+def geometry(window):
+    fields = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).split())
+    return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
+
+
+def screen_size():
+    width, height = xdotool("getdisplaygeometry").split()
+    return int(width), int(height)
+
+
+def click(window, place, scale):
+    x, y = (round(c * float(scale)) for c in place)
+    xdotool("mousemove", "--window", window, x, y, "click", "1")
+
+
+def shot(window, folder, name):
+    path = os.path.join(folder, name + ".png")
+    subprocess.run(["import", "-window", window, path], check=True, timeout=30)
+    return path
+
+
+class Program:
+    def __init__(self, path, scale):
+        env = dict(os.environ, QT_SCALE_FACTOR=scale)
+        self.process = subprocess.Popen([path], env=env)
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(5)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+
+
+def open_about(main, scale, by_keyboard=False):
+    if by_keyboard:
+        # The About button may lie below the screen's edge: the window takes the keyboard with a
+        # click on its heading, and Shift+Tab goes from the first lesson button to the About button.
+        click(main, HEADING, scale)
+        xdotool("key", "--delay", "100", "shift+Tab", "space")
+    else:
+        click(main, ABOUT_BUTTON, scale)
+    about = find_window("O programie", 10)
+    time.sleep(0.5)  # its first paint
+    return about
+
+
+def check_scales(program, folder, report):
+    for scale in SCALES:
+        run = Program(program, scale)
+        try:
+            main = find_window("Zarnilo")
+            time.sleep(1)
+            _, _, width, height = geometry(main)
+            want = tuple(round(side * float(scale)) for side in WINDOW)
+            if abs(width - want[0]) > 1 or abs(height - want[1]) > 1:
+                raise Failure(f"at scale {scale} the window is {width} x {height}, not {want[0]} x {want[1]}")
+            shots = [shot(main, folder, f"scale-{scale}-start")]
+            click(main, LESSON3_BUTTON, scale)
+            time.sleep(1.5)
+            shots.append(shot(main, folder, f"scale-{scale}-lesson3"))
+            shots.append(shot(open_about(main, scale), folder, f"scale-{scale}-about"))
+            report += [f"scale {scale}: window {width} x {height}"] + [f"  screenshot: {p}" for p in shots]
+        finally:
+            run.stop()
+
+
+def inside(rect, screen):
+    x, y, w, h = rect
+    return x >= 0 and y >= 0 and x + w <= screen[0] and y + h <= screen[1]
+
+
+def check_placement(program, folder, name, scale, report):
+    screen = screen_size()
+    run = Program(program, scale)
+    try:
+        main = find_window("Zarnilo")
+        time.sleep(1)
+        x, y, width, height = geometry(main)
+        report.append(f"{name}: screen {screen[0]} x {screen[1]}, scale {scale}: main window at {x}, {y}, "
+                      f"{width} x {height}")
+        if x < 0 or y < 0 or x >= screen[0] or y >= screen[1]:
+            raise Failure(f"the main window's top-left corner {x}, {y} lies off the {screen} screen")
+        about = open_about(main, scale, by_keyboard=True)
+        ax, ay, aw, ah = geometry(about)
+        report.append(f"  About window at {ax}, {ay}, {aw} x {ah}")
+        if not inside((ax, ay, aw, ah), screen):
+            raise Failure(f"the About window {ax}, {ay}, {aw} x {ah} does not lie on the {screen} screen")
+        ok = [round(c * float(scale)) for c in OK_BUTTON]
+        if not inside((ax + ok[0], ay + ok[1], ok[2], ok[3]), screen):
+            raise Failure("the About window's OK button lies off the screen")
+        whole = shot("root", folder, f"{name}-screen-with-about")
+        report.append(f"  screenshot: {whole}")
+    finally:
+        run.stop()
+
+
+def on_display(args):
+    folder = os.path.join(args.shots, "scaled-screens")
+    os.makedirs(folder, exist_ok=True)
+    report = []
+    status = 0
+    try:
+        if args.run == "large":
+            check_scales(args.program, folder, report)
+        else:
+            check_placement(args.program, folder, args.run, RUNS[args.run][1], report)
+    except (Failure, subprocess.SubprocessError) as failure:
+        print(f"FAILED: {failure}")
+        try:
+            print("  screenshot:", shot("root", folder, f"{args.run}-at-failure"))
+        except Exception as error:  # the failure itself is what counts
+            print(f"  (no screenshot at the failure: {error})")
+        status = 1
+    for line in report:
+        print(" ", line)
+    return status
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("--shots", required=True, help="folder for the screenshots")
+    parser.add_argument("--run", choices=RUNS, help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    args.shots = os.path.abspath(args.shots)
+    args.program = os.path.abspath(args.program)
+    if args.run:
+        return on_display(args)
+
+    missing = [tool for tool in ("xvfb-run", "xdotool", "import") if shutil.which(tool) is None]
+    if missing:
+        print(f"SKIPPED: {', '.join(missing)} not installed (Debian: xvfb, xdotool, imagemagick)")
+        return SKIP
+    status = 0
+    for name, (screen, _) in RUNS.items():
+        sys.stdout.flush()
+        # -noreset: the server must not restart when one of xdotool's connections closes
+        inner = [sys.executable, os.path.abspath(__file__), args.program, "--shots", args.shots, "--run", name]
+        status |= subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 {screen}x24 -noreset"] + inner).returncode
+    print("passed" if status == 0 else "failed")
+    return 1 if status else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
