@@ -10,7 +10,8 @@ sub-panel's own edit. For each lesson the script clicks the lesson button and th
 only: it presses Tab until an edit has the focus, which must be the sub-panel's visible edit (not
 MaskEdit1, at 192, 120 under the sub-panel), reads the task through the accessibility tree, types
 the right answer there, goes back with Shift+Tab to the tick button ("Sprawdź") and presses Space.
-The answer must be judged right: the answer label stays empty and the yellow face shows.
+The answer must be judged right: the answer label stays empty and the yellow face shows. Then, in
+lesson 4, a screen reader must find Panel12's prompt showing and not that of Panel2 below it.
 
 It runs on the tools of answer_check_e2e.py (same display, same face watch) and needs the
 accessibility tree (dbus-run-session, the AT-SPI bus launcher, python3-pyatspi) to know what has
@@ -69,6 +70,31 @@ class KeyboardReader(e2e.ScreenReader):
         return None
 
 
+    def showing_texts(self):
+        """The texts of every label reported showing, wherever it lies."""
+        if self.app is None:
+            self.app = self._application()
+        pyatspi, texts = self.pyatspi, []
+
+        def walk(node):
+            if not node.getState().contains(pyatspi.STATE_SHOWING):
+                return
+            if node.getRole() == pyatspi.ROLE_LABEL:
+                texts.append(node.name)
+            for child in node:
+                if child is not None:
+                    walk(child)
+
+        for child in self.app:
+            walk(child)
+        return texts
+
+
+PANEL2_PROMPT = "Wpisz odpowiednią liczbę w pole edycji: "
+PANEL12_PROMPT = "Wpisz odpowiednie liczby w pola edycji: "
+LABEL2_START = "1000000000000 = 10 "  # lesson 1's task line as the form starts it, under the sub-panel
+
+
 class KeyboardRun(e2e.Run):
     def key(self, name):
         self.ensure_running()
@@ -110,6 +136,9 @@ class KeyboardRun(e2e.Run):
             raise Failure(f"{context}: the first edit reached lies at {place}, not in a sub-panel "
                           f"(Tab went {visits})", [self.screenshot(context)])
         panel, edit, labels, rule = SUB_PANELS[place]
+        if LABEL2_START in self.reader.showing_texts():
+            raise Failure(f"{context}: a screen reader finds Panel2's task line showing under {panel}",
+                          [self.screenshot(context)])
         if panel not in LESSON_SUB_PANELS[lesson] or not focus[4]:
             raise Failure(f"{context}: the first edit reached is {edit} of {panel}, showing {focus[4]}",
                           [self.screenshot(context)])
@@ -137,6 +166,13 @@ class KeyboardRun(e2e.Run):
         self.reader = KeyboardReader(self.process.pid, self.reader.origin)
         for lesson in (5, 6):
             self.lesson_by_keyboard(lesson)
+        # Lesson 4: Panel12 lies over Panel2, whose prompt and task a screen reader must not find.
+        self.choose_lesson(4, "lesson4")
+        texts = self.reader.showing_texts()
+        if PANEL2_PROMPT in texts or PANEL12_PROMPT not in texts:
+            raise Failure(f"lesson4: the labels reported showing are {texts}", [self.screenshot("lesson4")])
+        self.report.append(f"lesson4: a screen reader finds {len(texts)} labels showing, Panel12's prompt "
+                           f"and not Panel2's")
 
 
 def main():
