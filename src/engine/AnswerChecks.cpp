@@ -19,15 +19,15 @@ AnswerChecks::AnswerChecks(LessonState &state, Display &display, Timers &timers,
 
 bool AnswerChecks::answerOnPanel2IsRight() const
 {
-    return sameText(m_display.caption(MaskEdit1), m_state.ExpectedAnswer);
+    return sameText(m_display.text(MaskEdit1), m_state.ExpectedAnswer);
 }
 
 // Lesson 4 expects the pair that the task shows: the power under the root is the exponent's
 // numerator, the root's index its denominator.
 bool AnswerChecks::answerOnPanel12IsRight() const
 {
-    return sameText(m_display.caption(MaskEdit6), m_display.caption(Label117)) &&
-           sameText(m_display.caption(MaskEdit7), m_display.caption(Label119));
+    return sameText(m_display.text(MaskEdit6), m_display.caption(Label117)) &&
+           sameText(m_display.text(MaskEdit7), m_display.caption(Label119));
 }
 
 // The face runs on from where it is if it already runs: an unchanged interval restarts nothing.
@@ -77,19 +77,19 @@ void AnswerChecks::BitBtn3Click()
     m_generators.generate(m_state.ExerciseKind);
 
     if (lesson4) {
-        m_display.setCaption(MaskEdit6, "");
-        m_display.setCaption(MaskEdit7, "");
+        m_display.setText(MaskEdit6, "");
+        m_display.setText(MaskEdit7, "");
     } else {
-        m_display.setCaption(MaskEdit1, "");
+        m_display.setText(MaskEdit1, "");
         // The sub-panel edits are emptied too: what the pupil sees there is what gets judged.
         for (Item edit : {MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5})
-            m_display.setCaption(edit, "");
+            m_display.setText(edit, "");
     }
 }
 
 void AnswerChecks::mirrorIntoAnswerEdit(Item edit)
 {
-    m_display.setCaption(MaskEdit1, m_display.caption(edit));
+    m_display.setText(MaskEdit1, m_display.text(edit));
 }
 
 void AnswerChecks::MaskEdit2Change() { mirrorIntoAnswerEdit(MaskEdit2); }

@@ -19,9 +19,14 @@ public:
     /// Hiding an item hides everything inside it; a shown item is seen only while its container is.
     virtual void setVisible(Item item, bool visible) = 0;
 
-    /// The caption of a label or the text of an edit. A label sizes itself to its new caption at once.
+    /// The caption of a label, which sizes itself to its new caption at once. (The same two
+    /// operations carry an edit's text; `setText` and `text` say so where an edit is meant.)
     virtual void setCaption(Item item, std::string_view text) = 0;
     virtual std::string caption(Item item) const = 0;
+
+    /// The text of an edit, as typed by the pupil or written by the logic.
+    void setText(Item edit, std::string_view text) { setCaption(edit, text); }
+    std::string text(Item edit) const { return caption(edit); }
 
     virtual int left(Item item) const = 0;
     virtual void setLeft(Item item, int left) = 0;

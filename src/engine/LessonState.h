@@ -13,25 +13,26 @@ struct ShiftRowTexts {
     std::string exponent;
 };
 
-/// The one state record of the main window. It lives for the whole run; `FormCreate` gives it its
-/// start values, and every handler of the window reads and writes it directly.
+/// The one state record of the main window. It lives for the whole run and every handler of the
+/// window reads and writes it directly. Each field starts at its start value; `FormCreate` sets
+/// them again, and fills the shift rows, when the window is created.
 struct LessonState {
     /// Ticks since the running worked example was last (re)started.
     std::int32_t RevealTick = 0;
     /// The answer that the task on screen expects (kinds 1, 2, 3, 5 and 6), as decimal integer text.
     std::string ExpectedAnswer;
     /// Picture number of the feedback face; 10 is its rest position, which draws nothing.
-    std::int32_t FaceFrame = 0;
+    std::int32_t FaceFrame = 10;
     /// Step of `FaceFrame` per face tick, -1 or +1.
-    std::int32_t FaceStep = 0;
+    std::int32_t FaceStep = -1;
     /// The answer just judged was right: the face is the happy one.
     bool AnswerCorrect = false;
     /// Rows 1 to 12 of the shift demonstration, kept at indexes 0 to 11.
     std::array<ShiftRowTexts, 12> ShiftRows;
     /// The row the shift demonstration shows next, 1 to 12.
-    std::uint8_t ShiftRow = 0;
+    std::uint8_t ShiftRow = 6;
     /// +1 or -1: the way `ShiftRow` moves.
-    std::int32_t ShiftDirection = 0;
+    std::int32_t ShiftDirection = +1;
     /// 0 before the first lesson; then the kind, 1 to 6, of the task on screen.
     std::uint8_t ExerciseKind = 0;
 

@@ -1,30 +1,11 @@
 #include "Lessons.h"
 
+#include "animation/ShiftRows.h"
+
 namespace zarnilo {
 
 using enum Item;
 using enum Timer;
-
-namespace {
-
-// 12345,6 written twelve ways as a number times a power of ten. The comma is the lesson's own,
-// whatever the regional settings say.
-const ShiftRowTexts shiftRows[12] = {
-    {"12345,6 = 1234560000 x 10", "-5"}, //  1
-    {"12345,6 = 123456000 x 10", "-4"},  //  2
-    {"12345,6 = 12345600 x 10", "-3"},   //  3
-    {"12345,6 = 1234560 x 10", "-2"},    //  4
-    {"12345,6 = 123456 x 10", "-1"},     //  5
-    {"12345,6 = 12345,6 x 10", "0"},     //  6
-    {"12345,6 = 1234,56 x 10", "1"},     //  7
-    {"12345,6 = 123,456 x 10", "2"},     //  8
-    {"12345,6 = 12,3456 x 10", "3"},     //  9
-    {"12345,6 = 1,23456 x 10", "4"},     // 10
-    {"12345,6 = 0,123456 x 10", "5"},    // 11
-    {"12345,6 = 0,0123456 x 10", "6"},   // 12
-};
-
-} // namespace
 
 Lessons::Lessons(LessonState &state, Display &display, Timers &timers, Generators &generators)
     : m_state(state), m_display(display), m_timers(timers), m_generators(generators)
@@ -38,13 +19,21 @@ void Lessons::FormCreate()
     m_state.FaceFrame = 10;
     m_state.AnswerCorrect = false;
     for (std::size_t row = 0; row < m_state.ShiftRows.size(); ++row)
-        m_state.ShiftRows[row] = shiftRows[row];
+        m_state.ShiftRows[row] = {std::string(shiftRows[row].equation), std::string(shiftRows[row].exponent)};
     m_state.ShiftRow = 6;
     m_state.ShiftDirection = +1;
 }
 
+// An answer shown for the last task would stand under the new one as if it were its answer.
+void Lessons::emptyAnswerLabels()
+{
+    m_display.setCaption(Label4, "");
+    m_display.setCaption(Label118, "");
+}
+
 void Lessons::BitBtn1Click()
 {
+    emptyAnswerLabels();
     m_state.RevealTick = 0;
     m_display.hide({Panel12, Panel9, Panel8, Panel10, Panel6, Panel7});
     m_timers.enable(Timer1);
@@ -59,6 +48,7 @@ void Lessons::BitBtn1Click()
 
 void Lessons::BitBtn2Click()
 {
+    emptyAnswerLabels();
     m_state.RevealTick = 0;
     m_display.hide({Panel12, Panel9, Panel8, Panel10, Panel11, Panel6, Panel7});
     m_timers.enable(Timer4);
@@ -74,6 +64,7 @@ void Lessons::BitBtn2Click()
 
 void Lessons::BitBtn5Click()
 {
+    emptyAnswerLabels();
     m_state.RevealTick = 0;
     m_display.hide({Panel12, Panel9, Panel8, Panel10, Panel11, Panel6, Panel7});
     m_timers.disable({Timer1, Timer4, Timer6});
@@ -89,6 +80,7 @@ void Lessons::BitBtn5Click()
 
 void Lessons::BitBtn6Click()
 {
+    emptyAnswerLabels();
     m_state.RevealTick = 0;
     m_display.show(Panel12);
     m_display.hide({Panel9, Panel8, Panel10, Panel11});
@@ -106,6 +98,7 @@ void Lessons::BitBtn6Click()
 // one its task uses; nothing after the call touches them again.
 void Lessons::BitBtn7Click()
 {
+    emptyAnswerLabels();
     m_display.hide({Panel12, Panel9, Panel8, Panel10, Panel11});
     m_timers.disable({Timer1, Timer4, Timer5, Timer6});
     m_display.hide(Panel5);
@@ -118,6 +111,7 @@ void Lessons::BitBtn7Click()
 
 void Lessons::BitBtn9Click()
 {
+    emptyAnswerLabels();
     m_display.hide({Panel12, Panel9, Panel8, Panel10, Panel11});
     m_timers.disable({Timer1, Timer4, Timer5, Timer6});
     m_display.hide(Panel5);

@@ -10,8 +10,8 @@ namespace zarnilo {
 /// Start-up of the lesson state and the six lesson commands behind the buttons of the left column.
 ///
 /// A lesson command picks the lesson's explanation and exercise panels, runs that lesson's
-/// animation timer alone and draws the first task. It leaves the feedback face, the answer edits
-/// and the answer labels as they are.
+/// animation timer alone, empties the answer labels and draws the first task. It leaves the
+/// feedback face and the answer edits as they are.
 class Lessons {
 public:
     Lessons(LessonState &state, Display &display, Timers &timers, Generators &generators);
@@ -27,6 +27,8 @@ public:
     void BitBtn9Click(); // lesson 6, powers with one exponent, power of a power
 
 private:
+    void emptyAnswerLabels();
+
     LessonState &m_state;
     Display &m_display;
     Timers &m_timers;

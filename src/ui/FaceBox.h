@@ -10,8 +10,8 @@ namespace zarnilo {
 
 /// The place where the feedback face appears. It paints nothing of its own: the frames drawn into
 /// it pile up, each over what the earlier ones left, until the box is shown or hidden, or its
-/// panel is, which wipes them. Drawing does not depend on the box's own visibility, only on its panel's: a frame
-/// drawn on a hidden panel leaves no trace.
+/// panel is, or something is shown or hidden over it, which wipes them. Drawing does not depend on
+/// the box's own visibility, only on its panel's: a frame drawn on a hidden panel leaves no trace.
 ///
 /// For screen readers the box says how the answer was judged while a face shows.
 class FaceBox final : public QWidget {
@@ -24,6 +24,9 @@ public:
 
     void drawFrame(ImageSet set, int frame);
 
+    /// What lies over the box changed: its area is repainted, and the face drawn there is gone.
+    void wipe();
+
     /// Counts paint events, so that a quiet face can be shown to cost nothing.
     int paintCount() const { return m_paintCount; }
 
@@ -32,7 +35,6 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void wipe();
     void announce(const QString &verdict);
 
     QImage m_drawn;

@@ -48,6 +48,10 @@ WidgetDisplay::WidgetDisplay(QWidget *window) : m_window(window)
 
     stackAsTheFormDoes();
     linkTabOrder();
+    for (int i = 0; i < itemCount; ++i) {
+        m_visible[static_cast<std::size_t>(i)] = !m_widgets[static_cast<std::size_t>(i)]->isHidden();
+        m_focusPolicy[static_cast<std::size_t>(i)] = m_widgets[static_cast<std::size_t>(i)]->focusPolicy();
+    }
 }
 
 template <typename Widget, typename Entry>
@@ -92,18 +96,58 @@ void WidgetDisplay::setVisible(Item item, bool visible)
         box->setBoxVisible(visible);
         return;
     }
-    QWidget *w = widget(item);
-    if (w->isHidden() == !visible)
+    bool &flag = m_visible[static_cast<std::size_t>(indexOf(item))];
+    if (flag == visible)
         return;
-    w->setVisible(visible);
+    flag = visible;
+    followCovering(item);
+    wipeFacesUnder(item);
+}
+
+form::Rect WidgetDisplay::rect(Item item) const
+{
+    const QRect r = widget(item)->geometry();
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// A panel shown or hidden may cover or uncover what lies below it, and so may every panel inside it.
+void WidgetDisplay::followCovering(Item changed)
+{
+    showAsSeen(changed);
+    for (const form::PanelEntry &panel : form::panels())
+        if (panel.item == changed || form::isInside(panel.item, changed))
+            for (Item below : form::itemsBelow(panel.item))
+                showAsSeen(below);
+}
+
+void WidgetDisplay::showAsSeen(Item item)
+{
+    const form::Sight sight = form::panelsAbove(item).empty() ? form::Sight::Clear : form::sightOf(item, *this);
+    QWidget *w = widget(item);
+    const bool shown = visibleFlag(item) && sight != form::Sight::Covered;
+    if (w->isHidden() == shown)
+        w->setVisible(shown);
+    const auto index = static_cast<std::size_t>(indexOf(item));
+    const Qt::FocusPolicy policy = sight == form::Sight::Clear ? m_focusPolicy[index] : Qt::NoFocus;
+    if (w->focusPolicy() != policy)
+        w->setFocusPolicy(policy);
+}
+
+// Whatever is shown or hidden over a face box repaints its area, and the face drawn there is gone.
+void WidgetDisplay::wipeFacesUnder(Item changed)
+{
+    for (Item box : {Item::PaintBox1, Item::PaintBox2})
+        if (form::liesOver(changed, box, *this))
+            faceBox(box)->wipe();
 }
 
 void WidgetDisplay::setCaption(Item item, std::string_view text)
 {
     const QString caption = fromUtf8(text);
-    if (auto *label = qobject_cast<FormLabel *>(widget(item)))
+    if (auto *label = qobject_cast<FormLabel *>(widget(item))) {
         label->setCaption(caption);
-    else if (auto *edit = qobject_cast<QLineEdit *>(widget(item)); edit && edit->text() != caption)
+        showAsSeen(item); // a longer caption may reach out from under a panel
+    } else if (auto *edit = qobject_cast<QLineEdit *>(widget(item)); edit && edit->text() != caption)
         edit->setText(caption);
 }
 
@@ -125,12 +169,14 @@ void WidgetDisplay::setLeft(Item item, int left)
 {
     QWidget *w = widget(item);
     w->move(left, w->y());
+    showAsSeen(item);
 }
 
 void WidgetDisplay::setTop(Item item, int top)
 {
     QWidget *w = widget(item);
     w->move(w->x(), top);
+    showAsSeen(item);
 }
 
 int WidgetDisplay::width(Item item) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Display.h"
+#include "form/Covering.h"
 
 #include <QWidget>
 
@@ -14,7 +15,7 @@ class FaceBox;
 
 /// The main window's display items as widgets, built from the form description, and the lesson
 /// logic's view of them.
-class WidgetDisplay final : public Display {
+class WidgetDisplay final : public Display, private form::Arrangement {
 public:
     /// Creates every item of the form on `window`, in creation order, stacked as the form stacks
     /// them and linked in the form's Tab order.
@@ -34,6 +35,16 @@ public:
     void drawFrame(Item faceBox, ImageSet set, int frame) override;
 
 private:
+    // What lies under a shown panel is out of the pupil's sight, and so out of the keyboard's
+    // and the screen reader's: such a widget is hidden (which changes no pixel, the panel being
+    // opaque over all of it), and one partly under a panel takes no focus. Followed at every
+    // change of visibility, place or caption, and only then.
+    bool visibleFlag(Item item) const override { return m_visible[static_cast<std::size_t>(indexOf(item))]; }
+    form::Rect rect(Item item) const override;
+    void followCovering(Item changed);
+    void showAsSeen(Item item);
+    void wipeFacesUnder(Item changed);
+
     QWidget *parentOf(const std::optional<Item> &parent) const;
     template <typename Widget, typename Entry>
     void create(std::span<const Entry> entries);
@@ -42,6 +53,8 @@ private:
 
     QWidget *m_window;
     std::array<QWidget *, itemCount> m_widgets{};
+    std::array<bool, itemCount> m_visible{};               // the visible property the logic gave
+    std::array<Qt::FocusPolicy, itemCount> m_focusPolicy{}; // as created
 };
 
 } // namespace zarnilo

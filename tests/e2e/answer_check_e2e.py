@@ -7,7 +7,8 @@ The script starts the built program under `xvfb-run -a` (screen 1024x768x24), fi
 xdotool and drives it like a pupil would: it clicks lesson buttons, clicks into the answer edits,
 types with `xdotool type` and clicks the tick button. Every result is checked on the screen:
 
-* the answer label ("Odp:" at 13, 190 in the exercise panel): after a wrong answer dark text
+* the answer label ("Odp:" at 13, 190 in the exercise panel, emptied by every lesson button): after
+  a wrong answer dark text
   pixels appear right of "Odp:" (the right answer is shown there); after a right answer the whole
   label area holds no dark pixel at all (the label is empty, "Odp:" is gone too);
 * the feedback face in the face box (224, 176 in the exercise panel, 40 x 40 drawn): red after a
@@ -71,6 +72,7 @@ def in_panel(x, y):
 LESSON_BUTTON_CENTRE = {n: (16 + 313 // 2, top + 33 // 2)
                         for n, top in zip(range(1, 7), (80, 120, 160, 200, 240, 280))}
 TICK_CENTRE = in_panel(272 + 20, 184 + 16)          # the tick button of either exercise panel
+PROMPT_BOX = (*in_panel(13, 14), 280, 18)            # the prompt of either exercise panel
 ODP_BOX = (*in_panel(13, 190), 34, 18)               # the answer label as the form shows it: "Odp:"
 AFTER_ODP_BOX = (*in_panel(13 + 34 + 1, 188), 150, 22)  # where the right answer follows "Odp:"
 ANSWER_LABEL_BOX = (*in_panel(11, 188), 190, 22)     # the whole answer label, however long
@@ -612,13 +614,13 @@ class Run:
 
     def choose_lesson(self, number, context):
         self.click(LESSON_BUTTON_CENTRE[number])
-        shot = self.wait_for(lambda s: s.count(ODP_BOX, is_dark) > 0, 3.0, context)
-        if not shot.count(ODP_BOX, is_dark):
-            raise Failure(f"{context}: no exercise panel with its 'Odp:' label after clicking "
+        shot = self.wait_for(lambda s: s.count(PROMPT_BOX, is_dark) > 0, 3.0, context)
+        if not shot.count(PROMPT_BOX, is_dark):
+            raise Failure(f"{context}: no exercise panel with its prompt after clicking "
                           f"lesson button {number}", [shot])
-        if shot.count(AFTER_ODP_BOX, is_dark):
-            raise Failure(f"{context}: the answer label shows more than 'Odp:' before any check",
-                          [shot])
+        # a lesson command empties the answer label: no answer to another task stands there
+        if shot.count(ANSWER_LABEL_BOX, is_dark):
+            raise Failure(f"{context}: the answer label is not empty when the lesson starts", [shot])
         return shot
 
     # -- the scenario --

@@ -96,8 +96,7 @@ const TimerRow animationTimerTable[] = {
 
 constexpr std::array<bool, 6> resetsRevealTick = {true, true, true, true, false, false};
 
-constexpr Item answerItems[] = {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5,
-                                MaskEdit6, MaskEdit7, Label4,    Label118};
+constexpr Item answerItems[] = {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5, MaskEdit6, MaskEdit7};
 
 /// Gives the command of `lesson` with draws whose coin, where the lesson has one, is `coin`.
 void chooseLessonWithCoin(EngineRig &rig, int lesson, int coin)
@@ -201,7 +200,11 @@ TEST(LessonCommands, leaveTheWindowAsTheLessonTableSaysFromAnyPriorState)
                     EXPECT_EQ(rig.state.ExerciseKind, lesson);
                     EXPECT_EQ(rig.random.seeds.size(), reseeds + 1) << "one task drawn";
 
-                    // The face, the shift demonstration, the edits and the answer labels go on as they were.
+                    // An answer shown for the last task does not stand under the new one.
+                    EXPECT_EQ(rig.text(Label4), "");
+                    EXPECT_EQ(rig.text(Label118), "");
+
+                    // The face, the shift demonstration and the edits go on as they were.
                     EXPECT_EQ(rig.state.FaceFrame, before.state.FaceFrame);
                     EXPECT_EQ(rig.state.FaceStep, before.state.FaceStep);
                     EXPECT_EQ(rig.state.AnswerCorrect, before.state.AnswerCorrect);

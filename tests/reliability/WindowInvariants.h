@@ -123,9 +123,10 @@ public:
             if (explanation != QStringList{QString::fromUtf8(nameOf(own))} || !widget(own)->isVisible())
                 fail(QStringLiteral("lesson %1 shows explanation panels [%2]").arg(kind).arg(explanation.join(u',')));
         }
-        // The exercise slot: Panel2 from the first lesson on, Panel12 over it in lesson 4 only.
+        // The exercise slot: Panel2 from the first lesson on, Panel12 over it in lesson 4 only,
+        // where Panel2 lies out of sight and so is hidden from the keyboard and screen readers.
         const bool panel2 = !widget(Item::Panel2)->isHidden(), panel12 = !widget(Item::Panel12)->isHidden();
-        if (panel2 != (kind != 0) || panel12 != (kind == 4))
+        if (panel2 != (kind != 0 && kind != 4) || panel12 != (kind == 4))
             fail(QStringLiteral("lesson %1 with Panel2 %2 and Panel12 %3")
                      .arg(kind)
                      .arg(panel2 ? "shown" : "hidden")
@@ -172,8 +173,8 @@ public:
             if (shown != QString::fromStdString(state.ExpectedAnswer))
                 return QStringLiteral("not the expected answer %1").arg(QString::fromStdString(state.ExpectedAnswer));
             // Before the first task of Panel2 the expected answer is still empty; a check given
-            // then (lesson 4 first, Tab to the tick button behind Panel12, Space) shows nothing
-            // after "Odp:  ". Any answer that a task set is a whole number.
+            // then would show nothing after "Odp:  " (the tick button behind Panel12 was once
+            // reachable with Tab in lesson 4 first). Any answer that a task set is a whole number.
             if (shown.isEmpty())
                 ++m_emptyAnswersShown;
             else if (!number.match(shown).hasMatch())

@@ -1,5 +1,7 @@
 #include "MemoryDisplay.h"
 
+#include <algorithm>
+
 namespace zarnilo::testing {
 
 namespace {
@@ -17,13 +19,20 @@ std::size_t layerOf(Item box)
     return box == Item::PaintBox2 ? 1 : 0;
 }
 
+template <class Entry> form::Size designedSize(const Entry &entry) { return entry.size; }
+form::Size designedSize(const form::LabelEntry &entry) { return entry.designedSize; }
+
+constexpr Item faceBoxes[] = {Item::PaintBox1, Item::PaintBox2};
+
 } // namespace
 
 MemoryDisplay::MemoryDisplay()
 {
     textWidth = [](Item, std::string_view caption) { return 7 * codePoints(caption); };
 
-    const auto place = [this](Item item, form::Parent parent, form::Place where, bool visible) {
+    const auto place = [this](const auto &entry, form::Parent parent, form::Place where, bool visible) {
+        const Item item = entry.item;
+        m_sizes[static_cast<std::size_t>(indexOf(item))] = designedSize(entry);
         Properties &p = at(item);
         p.left = where.left;
         p.top = where.top;
@@ -32,25 +41,25 @@ MemoryDisplay::MemoryDisplay()
         m_parents[static_cast<std::size_t>(indexOf(item))] = parent;
     };
     for (const auto &label : form::labels()) {
-        place(label.item, label.parent, label.place, label.visible);
+        place(label, label.parent, label.place, label.visible);
         at(label.item).caption = std::string(label.caption);
     }
     for (const auto &shape : form::shapes())
-        place(shape.item, shape.parent, shape.place, true);
+        place(shape, shape.parent, shape.place, true);
     for (const auto &panel : form::panels())
-        place(panel.item, panel.parent, panel.place, panel.visible);
+        place(panel, panel.parent, panel.place, panel.visible);
     for (const auto &button : form::buttons()) {
-        place(button.item, button.parent, button.place, true);
+        place(button, button.parent, button.place, true);
         at(button.item).caption = std::string(button.caption);
     }
     for (const auto &edit : form::edits()) {
-        place(edit.item, edit.parent, edit.place, true);
+        place(edit, edit.parent, edit.place, true);
         m_isEdit[static_cast<std::size_t>(indexOf(edit.item))] = true;
     }
     for (const auto &picture : form::pictures())
-        place(picture.item, picture.parent, picture.place, picture.visible);
+        place(picture, picture.parent, picture.place, picture.visible);
     for (const auto &box : form::paintBoxes())
-        place(box.item, box.parent, box.place, true);
+        place(box, box.parent, box.place, true);
 }
 
 void MemoryDisplay::setVisible(Item item, bool visible)
@@ -59,11 +68,10 @@ void MemoryDisplay::setVisible(Item item, bool visible)
         return;
     at(item).visible = visible;
     ++m_visibilityChanges[static_cast<std::size_t>(indexOf(item))];
-    // Showing or hiding a face box, or the panel it lies on, repaints its area.
-    if (item == Item::PaintBox1 || item == Item::Panel2)
-        m_faceLayers[layerOf(Item::PaintBox1)].clear();
-    if (item == Item::PaintBox2 || item == Item::Panel12)
-        m_faceLayers[layerOf(Item::PaintBox2)].clear();
+    // Showing or hiding a face box, the panel it lies on, or anything over it repaints its area.
+    for (Item box : faceBoxes)
+        if (item == box || item == *m_parents[static_cast<std::size_t>(indexOf(box))] || form::liesOver(item, box, *this))
+            m_faceLayers[layerOf(box)].clear();
 }
 
 void MemoryDisplay::setCaption(Item item, std::string_view text)
@@ -111,8 +119,9 @@ void MemoryDisplay::drawFrame(Item faceBox, ImageSet set, int frame)
     // A frame outside the set draws nothing, and drawing on a hidden panel leaves no trace.
     if (frame < 0 || frame > 9)
         return;
+    // Nor does drawing under a panel that lies over the box.
     const auto parent = m_parents[static_cast<std::size_t>(indexOf(faceBox))];
-    if (parent && !isShown(*parent))
+    if (parent && !isSeen(*parent))
         return;
     m_faceLayers[layerOf(faceBox)].push_back({faceBox, set, frame});
 }
@@ -123,6 +132,37 @@ bool MemoryDisplay::isShown(Item item) const
         if (!at(*current).visible)
             return false;
     return true;
+}
+
+form::Rect MemoryDisplay::rect(Item item) const
+{
+    const form::Size size = m_sizes[static_cast<std::size_t>(indexOf(item))];
+    const bool sizesToText = std::ranges::find(form::labels(), item, &form::LabelEntry::item) != form::labels().end();
+    return {at(item).left, at(item).top, sizesToText ? width(item) : size.width, size.height};
+}
+
+bool MemoryDisplay::isSeen(Item item) const
+{
+    if (!isShown(item))
+        return false;
+    for (form::Parent current = item; current; current = m_parents[static_cast<std::size_t>(indexOf(*current))])
+        if (form::sightOf(*current, *this) == form::Sight::Covered)
+            return false;
+    return true;
+}
+
+bool MemoryDisplay::takesFocus(Item item) const
+{
+    return isSeen(item) && form::sightOf(item, *this) == form::Sight::Clear;
+}
+
+std::vector<Item> MemoryDisplay::tabStops() const
+{
+    std::vector<Item> stops;
+    for (Item item : form::tabOrder())
+        if (takesFocus(item))
+            stops.push_back(item);
+    return stops;
 }
 
 std::vector<MemoryDisplay::Draw> MemoryDisplay::facePixels(Item box) const

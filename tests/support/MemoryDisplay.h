@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Display.h"
+#include "ui/form/Covering.h"
 #include "ui/form/FormDescription.h"
 
 #include <array>
@@ -13,7 +14,7 @@ namespace zarnilo::testing {
 /// The main window as plain data: every item of the form with the properties the logic touches,
 /// starting as the form describes them. Labels are as wide as their caption has characters times
 /// a fixed width, unless a test gives its own rule.
-class MemoryDisplay final : public Display {
+class MemoryDisplay final : public Display, public form::Arrangement {
 public:
     struct Properties {
         bool visible = true;
@@ -42,7 +43,7 @@ public:
     void drawFrame(Item faceBox, ImageSet set, int frame) override;
 
     /// The item's own visible property.
-    bool visibleFlag(Item item) const { return at(item).visible; }
+    bool visibleFlag(Item item) const override { return at(item).visible; }
     /// Seen on the screen: the item and every panel around it are visible.
     bool isShown(Item item) const;
     int top(Item item) const { return at(item).top; }
@@ -61,6 +62,16 @@ public:
     /// The frames that left pixels in a face box since it was last wiped (shown or hidden).
     std::vector<Draw> facePixels(Item box) const;
 
+    // What a pupil can see and reach: an item under a shown panel stacked above it is out of
+    // sight, and one partly under it takes no keyboard focus either.
+    form::Rect rect(Item item) const override;
+    /// Shown, and no shown panel lies over all of it or of a panel around it.
+    bool isSeen(Item item) const;
+    /// Seen, with nothing over any part of it: the Tab key stops there.
+    bool takesFocus(Item item) const;
+    /// The Tab key's stops, in order from `BitBtn1`.
+    std::vector<Item> tabStops() const;
+
     /// How often an item's visibility really changed.
     int visibilityChanges(Item item) const { return m_visibilityChanges[static_cast<std::size_t>(indexOf(item))]; }
 
@@ -71,6 +82,7 @@ private:
     std::array<Properties, itemCount> m_items{};
     std::array<form::Parent, itemCount> m_parents{};
     std::array<bool, itemCount> m_isEdit{};
+    std::array<form::Size, itemCount> m_sizes{};
     std::array<int, itemCount> m_visibilityChanges{};
     std::array<std::vector<Draw>, 2> m_faceLayers; // PaintBox1, PaintBox2
 };

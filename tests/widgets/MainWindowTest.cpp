@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <memory>
+#include <optional>
 
 using namespace zarnilo;
 
@@ -164,6 +165,14 @@ constexpr QRgb rgb(form::Rgb colour) { return colour.value; }
 QRgb colourAt(const QImage &image, QPoint point) { return image.pixel(point) & 0xFFFFFF; }
 
 const QStringList subPanels{"Panel8", "Panel9", "Panel10", "Panel11"};
+
+std::optional<Item> itemNamed(const QString &name)
+{
+    for (int i = 0; i < itemCount; ++i)
+        if (QString::fromUtf8(nameOf(static_cast<Item>(i))) == name)
+            return static_cast<Item>(i);
+    return std::nullopt;
+}
 
 /// A number as the task line writes it, as digits × 10^exponent with no zero at either end of the
 /// digits: "12340" is 1234 × 10^1, "0,001" is 1 × 10^-3. Either decimal separator is understood.
@@ -413,15 +422,15 @@ void MainWindowTest::tabOrder_data()
     QTest::newRow("no lesson") << QStringList{} << QStringList{"BitBtn1"} + lessons + QStringList{"BitBtn11"};
     QTest::newRow("Panel2") << QStringList{"Panel2"}
                             << QStringList{"BitBtn1"} + panel2 + lessons + QStringList{"BitBtn11"};
+    // What lies under a shown panel is skipped: MaskEdit1 under a sub-panel, all of Panel2 under Panel12.
     QTest::newRow("Panel2 with Panel10")
         << QStringList{"Panel2", "Panel10"}
-        << QStringList{"BitBtn1"} + panel2 + QStringList{"MaskEdit4"} + lessons + QStringList{"BitBtn11"};
+        << QStringList{"BitBtn1", "BitBtn3", "BitBtn4", "MaskEdit4"} + lessons + QStringList{"BitBtn11"};
     QTest::newRow("Panel2 and Panel12") << QStringList{"Panel2", "Panel12"}
-                                        << QStringList{"BitBtn1"} + panel2 + lessons + panel12 + QStringList{"BitBtn11"};
+                                        << QStringList{"BitBtn1"} + lessons + panel12 + QStringList{"BitBtn11"};
     QTest::newRow("every panel")
         << QStringList{"Panel2", "Panel8", "Panel9", "Panel10", "Panel11", "Panel12"}
-        << QStringList{"BitBtn1"} + panel2 + QStringList{"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"} +
-               lessons + panel12 + QStringList{"BitBtn11"};
+        << QStringList{"BitBtn1"} + lessons + panel12 + QStringList{"BitBtn11"};
 }
 
 void MainWindowTest::tabOrder()
@@ -431,7 +440,12 @@ void MainWindowTest::tabOrder()
     showOnScreen();
     // The window opens with the focus on the first stop.
     QCOMPARE(QApplication::focusWidget(), item("BitBtn1"));
-    showOnly(shown);
+    // Through the window's display, as the lesson logic shows panels.
+    for (const QString &subPanel : subPanels)
+        if (!shown.contains(subPanel))
+            m_window->display().hide(*itemNamed(subPanel));
+    for (const QString &name : shown)
+        m_window->display().show(*itemNamed(name));
 
     QStringList visited{QApplication::focusWidget()->objectName()};
     for (qsizetype i = 0; i < path.size(); ++i) {
@@ -597,7 +611,7 @@ void MainWindowTest::pupilRoundTrip()
         QCOMPARE(qobject_cast<QLineEdit *>(item(edit))->text(), right);
     }
     auto *answerLabel = qobject_cast<QLabel *>(item(answer.answerLabel));
-    QCOMPARE(answerLabel->text(), QStringLiteral("Odp:"));
+    QCOMPARE(answerLabel->text(), QString()); // the lesson command empties it
     QVERIFY(clickOnScreen(item(answer.tick)));
     QCOMPARE(answerLabel->text(), QString());
 

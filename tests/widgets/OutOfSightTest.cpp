@@ -1,0 +1,270 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What lies under a shown panel on the real window: the keyboard does not reach it, a screen
+// reader does not find it showing, and a face drawn there is gone once the panel over it comes
+// or goes; and none of this changes a pixel of what the pupil sees.
+
+#include "QtTestMain.h"
+#include "WindowDriving.h"
+
+#include "ui/FaceBox.h"
+#include "ui/FormPanel.h"
+#include "ui/formatka4_Unit.h"
+#include "ui/form/FormDescription.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+using namespace zarnilo;
+using namespace zarnilo::testing;
+
+namespace {
+
+constexpr Item lessonButtons[] = {Item::BitBtn1, Item::BitBtn2, Item::BitBtn5, Item::BitBtn6, Item::BitBtn7, Item::BitBtn9};
+
+bool isFaceColour(QRgb pixel)
+{
+    // the happy frames fill with #FFFF00 fading to #FFFFD6, the sad ones with #FF0000 to #FFEFEF
+    return qRed(pixel) == 0xFF && (qGreen(pixel) == 0xFF ? qBlue(pixel) <= 0xD6 : qGreen(pixel) == qBlue(pixel) && qGreen(pixel) <= 0xEF);
+}
+
+int faceColouredPixels(const QImage &image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += isFaceColour(image.pixel(x, y));
+    return count;
+}
+
+} // namespace
+
+class OutOfSightTest final : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tabCycleInEachLesson_data();
+    void tabCycleInEachLesson();
+    void faceOnPanel2IsGoneAfterLesson4AndBack();
+    void screenReaderFindsWhatIsOnScreen_data();
+    void screenReaderFindsWhatIsOnScreen();
+    void hidingWhatIsCoveredChangesNoPixel_data();
+    void hidingWhatIsCoveredChangesNoPixel();
+
+private:
+    QWidget *item(const QString &name) const { return m_window->findChild<QWidget *>(name); }
+    QWidget *item(Item which) const { return m_window->display().widget(which); }
+    void chooseLesson(int lesson, const QString &subPanel = {});
+    void type(const QString &text);
+    QImage grabOf(QWidget *widget) const;
+    QStringList tabWalk(Qt::Key key, qsizetype steps);
+
+    std::unique_ptr<TFormatka4> m_window;
+};
+
+void OutOfSightTest::init()
+{
+    m_window = std::make_unique<TFormatka4>();
+    QVERIFY(showActive(*m_window));
+}
+
+void OutOfSightTest::cleanup()
+{
+    m_window.reset();
+}
+
+/// Clicks the lesson's button, again until the generator has shown the wanted sub-panel: each
+/// task is drawn from the clock, so a few milliseconds later comes another draw.
+void OutOfSightTest::chooseLesson(int lesson, const QString &subPanel)
+{
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        clickWhereItLies(*m_window, lessonButtons[lesson - 1]);
+        if (subPanel.isEmpty() || item(subPanel)->isVisible())
+            return;
+        QTest::qWait(3);
+    }
+    QFAIL(qPrintable("lesson " + QString::number(lesson) + " never showed " + subPanel));
+}
+
+void OutOfSightTest::type(const QString &text)
+{
+    for (const QChar c : text)
+        QTest::keyClick(m_window->windowHandle(), c.toLatin1());
+}
+
+QImage OutOfSightTest::grabOf(QWidget *widget) const
+{
+    return m_window->grab(QRect(widget->mapTo(m_window.get(), QPoint(0, 0)), widget->size())).toImage();
+}
+
+QStringList OutOfSightTest::tabWalk(Qt::Key key, qsizetype steps)
+{
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 0; i < steps; ++i) {
+        QTest::keyClick(m_window->windowHandle(), key);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    return visited;
+}
+
+void OutOfSightTest::tabCycleInEachLesson_data()
+{
+    QTest::addColumn<int>("lesson");
+    QTest::addColumn<QString>("subPanel");
+    QTest::addColumn<QStringList>("path"); // from BitBtn1 round to the last stop before BitBtn1 again
+
+    const QStringList lessons{"BitBtn2", "BitBtn5", "BitBtn6", "BitBtn7", "BitBtn9"};
+    const QStringList panel2{"BitBtn3", "MaskEdit1", "BitBtn4"};
+    const QStringList panel2Buttons{"BitBtn3", "BitBtn4"};
+    const QStringList panel12{"BitBtn8", "MaskEdit6", "BitBtn10", "MaskEdit7"};
+    const QStringList start{"BitBtn1"}, end{"BitBtn11"};
+
+    QTest::newRow("lesson 1") << 1 << QString() << start + panel2 + lessons + end;
+    QTest::newRow("lesson 2") << 2 << QString() << start + panel2 + lessons + end;
+    QTest::newRow("lesson 3") << 3 << QString() << start + panel2 + lessons + end;
+    QTest::newRow("lesson 4") << 4 << QString() << start + lessons + panel12 + end;
+    QTest::newRow("lesson 5, quotient") << 5 << "Panel10" << start + panel2Buttons + QStringList{"MaskEdit4"} + lessons + end;
+    QTest::newRow("lesson 5, product") << 5 << "Panel11" << start + panel2Buttons + QStringList{"MaskEdit5"} + lessons + end;
+    QTest::newRow("lesson 6, product") << 6 << "Panel8" << start + panel2Buttons + QStringList{"MaskEdit2"} + lessons + end;
+    QTest::newRow("lesson 6, power of a power") << 6 << "Panel9" << start + panel2Buttons + QStringList{"MaskEdit3"} + lessons + end;
+}
+
+// The whole cycle both ways, from BitBtn1, after a lesson 3 that left Panel2 full of its task.
+void OutOfSightTest::tabCycleInEachLesson()
+{
+    QFETCH(int, lesson);
+    QFETCH(QString, subPanel);
+    QFETCH(QStringList, path);
+    chooseLesson(3);
+    chooseLesson(lesson, subPanel);
+    if (QTest::currentTestFailed())
+        return;
+    item("BitBtn1")->setFocus();
+
+    QCOMPARE(tabWalk(Qt::Key_Tab, path.size()), path + QStringList{"BitBtn1"});
+    QStringList backwards = path;
+    std::reverse(backwards.begin(), backwards.end());
+    QCOMPARE(tabWalk(Qt::Key_Backtab, path.size()), QStringList{"BitBtn1"} + backwards);
+}
+
+// Lesson 3, the right answer, the tick; lesson 4 while the face shows; lesson 3 again after the
+// face's two seconds: PaintBox1 shows the panel alone, and says nothing to a screen reader.
+void OutOfSightTest::faceOnPanel2IsGoneAfterLesson4AndBack()
+{
+    auto *box = m_window->display().faceBox(Item::PaintBox1);
+    const LessonState &state = m_window->logic().state();
+    chooseLesson(3);
+    const QImage bare = grabOf(box);
+    QCOMPARE(faceColouredPixels(bare), 0);
+
+    clickWhereItLies(*m_window, Item::MaskEdit1);
+    type(QString::fromStdString(state.ExpectedAnswer));
+    clickWhereItLies(*m_window, Item::BitBtn4);
+    QTRY_VERIFY_WITH_TIMEOUT(faceColouredPixels(grabOf(box)) > 100, 1500);
+    QCOMPARE(box->accessibleName(), QStringLiteral("Dobrze"));
+
+    chooseLesson(4);
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->timers().settings(Timer::Timer2).interval == 0, 3000);
+    QTest::qWait(250); // painter ticks at rest
+
+    chooseLesson(3);
+    QTest::qWait(250);
+    QVERIFY(box->isVisible());
+    QCOMPARE(faceColouredPixels(grabOf(box)), 0);
+    QCOMPARE(grabOf(box), bare);
+    QCOMPARE(box->accessibleName(), QString());
+}
+
+void OutOfSightTest::screenReaderFindsWhatIsOnScreen_data()
+{
+    QTest::addColumn<QList<int>>("lessons");
+    QTest::addColumn<QStringList>("hidden"); // not showing, though their own visible property is set
+    QTest::addColumn<QStringList>("showing");
+
+    QTest::newRow("lesson 4 over lesson 3's task")
+        << QList<int>{3, 4}
+        << QStringList{"Panel2", "Label1", "Label4", "Label22", "Label23", "Label36", "Label37", "Label38",
+                       "MaskEdit1", "BitBtn3", "BitBtn4", "PaintBox1"}
+        << QStringList{"Panel12", "Label103", "Label117", "Label119", "MaskEdit6", "MaskEdit7", "BitBtn8", "BitBtn10"};
+    QTest::newRow("lesson 5 over lesson 1's task")
+        << QList<int>{1, 5} << QStringList{"MaskEdit1", "Label2"}
+        << QStringList{"Panel2", "Label1", "BitBtn3", "BitBtn4"};
+    QTest::newRow("lesson 6 over lesson 3's task")
+        << QList<int>{3, 6} << QStringList{"MaskEdit1", "Label22", "Label23", "Label36", "Label37", "Label38"}
+        << QStringList{"Panel2", "Label1", "BitBtn3", "BitBtn4"};
+}
+
+// Through Qt's accessibility interface, whose "invisible" becomes AT-SPI's "not showing, not
+// visible": what is reported showing is what the pupil meets at its place on the screen.
+void OutOfSightTest::screenReaderFindsWhatIsOnScreen()
+{
+    QFETCH(QList<int>, lessons);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, showing);
+    for (int lesson : lessons)
+        chooseLesson(lesson);
+    const auto invisible = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->state().invisible; };
+
+    for (const QString &name : hidden)
+        QVERIFY2(invisible(item(name)), qPrintable(name + " is reported showing"));
+    for (const QString &name : showing)
+        QVERIFY2(!invisible(item(name)), qPrintable(name + " is not reported showing"));
+    for (Item store : {Item::Image5, Item::Image6, Item::Image7, Item::Image8})
+        QVERIFY(invisible(item(store)));
+
+    // Every text, edit and button reported showing is what the pointer meets at its middle, or
+    // lies below a label or button of its own panel there: no panel that does not hold it lies
+    // over it.
+    for (int i = 0; i < itemCount; ++i) {
+        QWidget *w = item(static_cast<Item>(i));
+        const bool read = qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QPushButton *>(w);
+        if (!read || invisible(w) || w->width() == 0)
+            continue;
+        for (QWidget *over = m_window->childAt(w->mapTo(m_window.get(), w->rect().center()));
+             over && over != w && !over->isAncestorOf(w); over = over->parentWidget())
+            QVERIFY2(!qobject_cast<FormPanel *>(over),
+                     qPrintable(w->objectName() + " is reported showing under " + over->objectName()));
+    }
+}
+
+void OutOfSightTest::hidingWhatIsCoveredChangesNoPixel_data()
+{
+    QTest::addColumn<QList<int>>("lessons");
+    QTest::addColumn<QStringList>("covered");
+    QTest::newRow("lesson 3's Panel2 under Panel12")
+        << QList<int>{3, 4}
+        << QStringList{"Panel2", "Shape5", "Label1", "PaintBox1", "Label22", "Label23", "Label36", "Label37",
+                       "Label38", "MaskEdit1", "BitBtn3", "BitBtn4"};
+    QTest::newRow("lesson 1's task under Panel10 or Panel11") << QList<int>{1, 5} << QStringList{"MaskEdit1", "Label2"};
+    QTest::newRow("lesson 3's task under Panel8 or Panel9")
+        << QList<int>{3, 6} << QStringList{"MaskEdit1", "Label22", "Label23", "Label36", "Label37", "Label38"};
+}
+
+// The exercise slot looks the same with the covered widgets hidden as with them shown.
+void OutOfSightTest::hidingWhatIsCoveredChangesNoPixel()
+{
+    QFETCH(QList<int>, lessons);
+    QFETCH(QStringList, covered);
+    for (int lesson : lessons)
+        chooseLesson(lesson);
+    QWidget *slot = item(lessons.last() == 4 ? "Panel12" : "Panel2");
+    const QImage asShown = grabOf(slot);
+    for (const QString &name : covered) {
+        QVERIFY2(item(name)->isHidden(), qPrintable(name));
+        item(name)->show();
+    }
+    QCOMPARE(grabOf(slot), asShown);
+}
+
+ZARNILO_QT_TEST_MAIN(OutOfSightTest)
+#include "OutOfSightTest.moc"
