@@ -27,6 +27,8 @@ public:
     void BitBtn9Click(); // lesson 6, powers with one exponent, power of a power
 
 private:
+    void tellScreenReaderWhatNeverChanges();
+
     LessonState &m_state;
     Display &m_display;
     Timers &m_timers;

@@ -2,6 +2,7 @@
 
 #include "engine/Display.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -33,15 +34,25 @@ public:
     void copyPicture(Item from, Item to) override;
     void drawFrame(Item faceBox, ImageSet set, int frame) override;
 
+    // The screen reader's side.
+    void setAccessibleName(Item item, std::string_view name) override;
+    void setAccessibleDescription(Item item, std::string_view description) override;
+    void announce(std::string_view message) override;
+
 private:
     QWidget *parentOf(const std::optional<Item> &parent) const;
     template <typename Widget, typename Entry>
     void create(std::span<const Entry> entries);
     void stackAsTheFormDoes();
     void linkTabOrder();
+    void endAnnouncement();
 
     QWidget *m_window;
     std::array<QWidget *, itemCount> m_widgets{};
+    // Where no announcements exist, the focused item says a message as its description until
+    // the focus leaves it; then it gets its own description back.
+    QPointer<QWidget> m_announcer;
+    QString m_announcerDescription;
 };
 
 } // namespace zarnilo
