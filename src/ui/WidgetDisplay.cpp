@@ -50,10 +50,16 @@ WidgetDisplay::WidgetDisplay(QWidget *window) : m_window(window)
 
     stackAsTheFormDoes();
     linkTabOrder();
-    QObject::connect(qApp, &QApplication::focusChanged, window, [this](QWidget *old, QWidget *) {
+    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, window, [this](QWidget *old, QWidget *) {
         if (old && old == m_announcer)
             endAnnouncement();
     });
+}
+
+// The window outlives this as it is destroyed, and moves the focus as its items go.
+WidgetDisplay::~WidgetDisplay()
+{
+    QObject::disconnect(m_focusWatch);
 }
 
 template <typename Widget, typename Entry>

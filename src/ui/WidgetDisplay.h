@@ -20,6 +20,7 @@ public:
     /// Creates every item of the form on `window`, in creation order, stacked as the form stacks
     /// them and linked in the form's Tab order.
     explicit WidgetDisplay(QWidget *window);
+    ~WidgetDisplay() override;
 
     QWidget *widget(Item item) const { return m_widgets[static_cast<std::size_t>(indexOf(item))]; }
     FaceBox *faceBox(Item item) const;
@@ -53,6 +54,7 @@ private:
     // the focus leaves it; then it gets its own description back.
     QPointer<QWidget> m_announcer;
     QString m_announcerDescription;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace zarnilo

@@ -20,7 +20,7 @@ Orca does (focus, description changes, announcements). For each of the six lesso
 * moves to the arrow button ("Następne zadanie"), presses Space and waits for "Dobrze." followed
   by the new task, which must be what the edit now reads;
 * types a wrong answer to the new task, checks it and waits for "Źle, odpowiedź: " with the
-  answer its solver found.
+  answer its solver found, and once more when it checks again.
 
 Lesson 2 must also tell its demonstration row by row. The About window must read as a dialog named
 "O programie" whose two links offer the "press" action.
@@ -351,7 +351,11 @@ class Pupil:
         expected = (f"{answers['stopień pierwiastka']}, {answers['wykładnik potęgi pod pierwiastkiem']}"
                     if lesson == 4 else next(iter(answers.values())))
         text = self.verdict(button, lambda text: text == f"Źle, odpowiedź: {expected}")
-        self.report.append(f"lesson {lesson}: then {words!r}, wrong answer: heard {text!r}")
+        # checked again as it stands: the same verdict is said again
+        self.listener.events.clear()
+        self.key("space")
+        self.verdict(button, lambda again: again == text)
+        self.report.append(f"lesson {lesson}: then {words!r}, wrong answer: heard {text!r}, twice")
 
     def lesson2_demonstration_is_told(self):
         self.tab_to(self.is_button(LESSONS[1]), "lesson button 2")
