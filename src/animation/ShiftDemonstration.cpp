@@ -1,5 +1,7 @@
 #include "ShiftDemonstration.h"
 
+#include "engine/SpokenText.h"
+
 namespace zarnilo {
 
 using enum Item;
@@ -31,6 +33,7 @@ void ShiftDemonstration::Timer4Timer()
 {
     showDirection();
     showRow(m_state.ShiftRow);
+    m_display.setAccessibleDescription(Panel3, spoken::shiftRow(m_state.shiftRow(m_state.ShiftRow), m_state.ShiftDirection > 0));
     stepToNextRow();
 }
 

@@ -1,5 +1,7 @@
 #include "AnswerChecks.h"
 
+#include "SpokenText.h"
+
 namespace zarnilo {
 
 using enum Item;
@@ -39,25 +41,29 @@ void AnswerChecks::startFace(Item faceBox)
 
 void AnswerChecks::BitBtn4Click()
 {
-    if (answerOnPanel2IsRight()) {
+    const bool right = answerOnPanel2IsRight();
+    if (right) {
         m_display.setCaption(Label4, "");
         m_state.AnswerCorrect = true;
     } else {
         m_display.setCaption(Label4, std::string(answerPrefix) + m_state.ExpectedAnswer);
     }
     startFace(PaintBox1);
+    m_display.announce(spoken::checkVerdict(right, m_state.ExpectedAnswer));
 }
 
 void AnswerChecks::BitBtn10Click()
 {
-    if (answerOnPanel12IsRight()) {
+    const bool right = answerOnPanel12IsRight();
+    const std::string answer = m_display.caption(Label119) + ", " + m_display.caption(Label117); // the index first
+    if (right) {
         m_display.setCaption(Label118, "");
         m_state.AnswerCorrect = true;
-    } else { // the root's index first, then the power
-        m_display.setCaption(Label118, std::string(answerPrefix) + m_display.caption(Label119) + ", " +
-                                           m_display.caption(Label117));
+    } else {
+        m_display.setCaption(Label118, std::string(answerPrefix) + answer);
     }
     startFace(PaintBox2);
+    m_display.announce(spoken::checkVerdict(right, answer));
 }
 
 // The answer is judged before the generator replaces the task; the edits are emptied after it, so
@@ -85,6 +91,8 @@ void AnswerChecks::BitBtn3Click()
         for (Item edit : {MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5})
             m_display.setText(edit, "");
     }
+    // Moving on shows no answer, so the pupil hears only what the face shows, then the new task.
+    m_display.announce(spoken::nextVerdict(m_state.AnswerCorrect, m_generators.spokenTask()));
 }
 
 void AnswerChecks::mirrorIntoAnswerEdit(Item edit)

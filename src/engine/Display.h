@@ -41,6 +41,15 @@ public:
     /// pixels that the frame's mask leaves out as they are. Frames outside 0 to 9 draw nothing.
     virtual void drawFrame(Item faceBox, ImageSet set, int frame) = 0;
 
+    // What a screen reader says, beside what the screen shows; none of it changes the screen.
+    /// What an item is called, such as what goes into an answer edit.
+    virtual void setAccessibleName(Item item, std::string_view name) = 0;
+    /// What an item says beyond its name: the task an answer edit belongs to, the worked example of
+    /// an explanation panel. A new description is told to the screen reader at once.
+    virtual void setAccessibleDescription(Item item, std::string_view description) = 0;
+    /// Says `message` to the pupil once, without moving the keyboard focus.
+    virtual void announce(std::string_view message) = 0;
+
     void show(Item item) { setVisible(item, true); }
     void hide(Item item) { setVisible(item, false); }
     void show(std::initializer_list<Item> items)

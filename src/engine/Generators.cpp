@@ -1,6 +1,7 @@
 #include "Generators.h"
 
 #include "NumberText.h"
+#include "SpokenText.h"
 
 #include <array>
 #include <cmath>
@@ -34,8 +35,9 @@ ExponentShiftTask exponentShiftTask(int b, int k, int coin, int e, std::string_v
         factor = coin == 0 ? factor * 10 : factor / 10;
     const double x1 = x0 * factor;
 
-    return {formatGeneral(x0, decimalSeparator) + " = " + formatGeneral(x1, decimalSeparator) + " x 10",
-            text(coin == 0 ? -e : e)};
+    const std::string number = formatGeneral(x0, decimalSeparator);
+    const std::string product = formatGeneral(x1, decimalSeparator);
+    return {number + " = " + product + " x 10", text(coin == 0 ? -e : e), spoken::exponentShiftTask(number, product)};
 }
 
 Generators::Generators(LessonState &state, Display &display, RandomSource &random, Clock &clock)
@@ -55,6 +57,15 @@ void Generators::placeAnswerEditAfterTaskLine()
     m_display.setTop(MaskEdit1, 64);
 }
 
+// Every edit the task is answered in reads the whole task, so that a pupil who cannot see the
+// screen hears it wherever the focus lands.
+void Generators::speakTask(std::string words, std::initializer_list<Item> answerEdits)
+{
+    m_spokenTask = std::move(words);
+    for (Item edit : answerEdits)
+        m_display.setAccessibleDescription(edit, m_spokenTask);
+}
+
 void Generators::NewPowerOfTenTask()
 {
     m_state.ExerciseKind = 1;
@@ -69,6 +80,8 @@ void Generators::NewPowerOfTenTask()
 
     m_display.setCaption(Label2, number + " = 10");
     placeAnswerEditAfterTaskLine();
+    m_display.setAccessibleName(MaskEdit1, spoken::exponent);
+    speakTask(spoken::powerOfTenTask(number), {MaskEdit1});
 }
 
 void Generators::NewExponentShiftTask()
@@ -88,6 +101,8 @@ void Generators::NewExponentShiftTask()
     m_state.ExpectedAnswer = task.answer;
     m_display.setCaption(Label2, task.caption);
     placeAnswerEditAfterTaskLine();
+    m_display.setAccessibleName(MaskEdit1, spoken::exponent);
+    speakTask(task.spoken, {MaskEdit1});
 }
 
 void Generators::NewNegativeExponentTask()
@@ -97,13 +112,17 @@ void Generators::NewNegativeExponentTask()
     const int a = 2 + m_random.draw(4);
     const int n = 1 + m_random.draw(4);
 
-    m_display.setCaption(Label22, formatGeneral(a, m_decimalSeparator));
-    m_display.setCaption(Label23, formatGeneral(-n, m_decimalSeparator));
+    const std::string base = formatGeneral(a, m_decimalSeparator);
+    const std::string exponent = formatGeneral(-n, m_decimalSeparator);
+    m_display.setCaption(Label22, base);
+    m_display.setCaption(Label23, exponent);
     m_state.ExpectedAnswer = text(power(a, n));
 
     // Under the fraction bar: the task reads a^-n = 1 over the edit.
     m_display.setLeft(MaskEdit1, 192);
     m_display.setTop(MaskEdit1, 120);
+    m_display.setAccessibleName(MaskEdit1, spoken::denominator);
+    speakTask(spoken::negativeExponentTask(base, exponent), {MaskEdit1});
 }
 
 void Generators::NewRationalExponentTask()
@@ -116,6 +135,7 @@ void Generators::NewRationalExponentTask()
     // The answer is the pair of captions itself, so `ExpectedAnswer` is left alone.
     m_display.setCaption(Label117, text(p));
     m_display.setCaption(Label119, text(q));
+    speakTask(spoken::rationalExponentTask(text(p), text(q)), {MaskEdit7, MaskEdit6});
 }
 
 void Generators::NewPowerOperationsTask1()
@@ -132,13 +152,17 @@ void Generators::NewPowerOperationsTask1()
         m_display.setCaption(Label112, text(a));
         m_display.setCaption(Label115, text(b));
         m_state.ExpectedAnswer = text(a + b);
+        speakTask(spoken::productOfPowersTask(text(a), text(b)), {MaskEdit5, MaskEdit1});
     } else { // 3^a / 3^b = 3^?
         m_display.hide(Panel11);
         m_display.show(Panel10);
         m_display.setCaption(Label108, text(a));
         m_display.setCaption(Label109, text(b));
         m_state.ExpectedAnswer = text(a - b);
+        speakTask(spoken::quotientOfPowersTask(text(a), text(b)), {MaskEdit4, MaskEdit1});
     }
+    // MaskEdit1 takes the sub-panel edit's text, so it is asked the same.
+    m_display.setAccessibleName(MaskEdit1, spoken::exponent);
 }
 
 void Generators::NewPowerOperationsTask2()
@@ -154,11 +178,15 @@ void Generators::NewPowerOperationsTask2()
         m_display.hide(Panel8);
         m_display.setCaption(Label100, text(a));
         m_display.setCaption(Label101, text(b));
+        m_display.setAccessibleName(MaskEdit1, spoken::exponent);
+        speakTask(spoken::powerOfPowerTask(text(a), text(b)), {MaskEdit3, MaskEdit1});
     } else { // a^3 . b^3 = ?^3
         m_display.hide(Panel9);
         m_display.show(Panel8);
         m_display.setCaption(Label93, text(a));
         m_display.setCaption(Label96, text(b));
+        m_display.setAccessibleName(MaskEdit1, spoken::base);
+        speakTask(spoken::productWithOneExponentTask(text(a), text(b)), {MaskEdit2, MaskEdit1});
     }
     m_state.ExpectedAnswer = text(a * b);
 }

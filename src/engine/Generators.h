@@ -5,6 +5,8 @@
 #include "LessonState.h"
 #include "RandomSource.h"
 
+#include <initializer_list>
+
 #include <string>
 
 namespace zarnilo {
@@ -13,6 +15,8 @@ namespace zarnilo {
 struct ExponentShiftTask {
     std::string caption;
     std::string answer;
+    /// What the task says to a screen reader.
+    std::string spoken;
 
     /// A task whose numbers would need exponent form is drawn again.
     bool showsExponentForm() const { return caption.find('E') != std::string::npos; }
@@ -41,15 +45,20 @@ public:
     /// The generator of the given kind; none for a kind outside 1 to 6.
     void generate(int kind);
 
+    /// The task on screen in words, as the screen reader last heard it.
+    const std::string &spokenTask() const { return m_spokenTask; }
+
 private:
     void reseed();
     void placeAnswerEditAfterTaskLine();
+    void speakTask(std::string words, std::initializer_list<Item> answerEdits);
 
     LessonState &m_state;
     Display &m_display;
     RandomSource &m_random;
     Clock &m_clock;
     std::string m_decimalSeparator = ".";
+    std::string m_spokenTask;
 };
 
 } // namespace zarnilo

@@ -1,6 +1,7 @@
 #include "Lessons.h"
 
 #include "animation/ShiftRows.h"
+#include "SpokenText.h"
 
 namespace zarnilo {
 
@@ -22,6 +23,21 @@ void Lessons::FormCreate()
         m_state.ShiftRows[row] = {std::string(shiftRows[row].equation), std::string(shiftRows[row].exponent)};
     m_state.ShiftRow = 6;
     m_state.ShiftDirection = +1;
+    tellScreenReaderWhatNeverChanges();
+}
+
+// The worked examples are heard whole, whatever their reveal animation shows at the moment; lesson 2
+// starts with the row its panel shows before the demonstration's first tick.
+void Lessons::tellScreenReaderWhatNeverChanges()
+{
+    for (const auto &[edit, name] : spoken::fixedEditNames())
+        m_display.setAccessibleName(edit, name);
+    for (const auto &example : spoken::workedExamples()) {
+        m_display.setAccessibleName(example.panel, example.heading);
+        m_display.setAccessibleDescription(example.panel, example.example);
+    }
+    m_display.setAccessibleName(Panel3, spoken::shiftHeading);
+    m_display.setAccessibleDescription(Panel3, spoken::shiftRow(m_state.shiftRow(6), true));
 }
 
 // An answer shown for the last task would stand under the new one as if it were its answer.

@@ -28,6 +28,7 @@ public:
 
 private:
     void emptyAnswerLabels();
+    void tellScreenReaderWhatNeverChanges();
 
     LessonState &m_state;
     Display &m_display;

@@ -9,6 +9,8 @@
 #include "PictureItem.h"
 #include "form/FormDescription.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringDecoder>
@@ -52,6 +54,16 @@ WidgetDisplay::WidgetDisplay(QWidget *window) : m_window(window)
         m_visible[static_cast<std::size_t>(i)] = !m_widgets[static_cast<std::size_t>(i)]->isHidden();
         m_focusPolicy[static_cast<std::size_t>(i)] = m_widgets[static_cast<std::size_t>(i)]->focusPolicy();
     }
+    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, window, [this](QWidget *old, QWidget *) {
+        if (old && old == m_announcer)
+            endAnnouncement();
+    });
+}
+
+// The window outlives this as it is destroyed, and moves the focus as its items go.
+WidgetDisplay::~WidgetDisplay()
+{
+    QObject::disconnect(m_focusWatch);
 }
 
 template <typename Widget, typename Entry>
@@ -196,6 +208,56 @@ void WidgetDisplay::drawFrame(Item box, ImageSet set, int frame)
 {
     if (FaceBox *face = faceBox(box))
         face->drawFrame(set, frame);
+}
+
+// Only a change is told to the screen reader: an unchanged task is not read out again.
+void WidgetDisplay::setAccessibleName(Item item, std::string_view name)
+{
+    QWidget *w = widget(item);
+    if (const QString text = fromUtf8(name); w->accessibleName() != text)
+        w->setAccessibleName(text);
+}
+
+void WidgetDisplay::setAccessibleDescription(Item item, std::string_view description)
+{
+    QWidget *w = widget(item);
+    if (w == m_announcer)
+        m_announcer = nullptr; // its own description replaces the message it was saying
+    if (const QString text = fromUtf8(description); w->accessibleDescription() != text)
+        w->setAccessibleDescription(text);
+}
+
+// Said by the item that has the focus, which is where a screen reader listens. From Qt 6.8 on
+// that is an announcement; before it, Orca speaks a new description of the focused item.
+void WidgetDisplay::announce(std::string_view message)
+{
+    QWidget *focus = QApplication::focusWidget();
+    QWidget *speaker = focus && focus->window() == m_window ? focus : m_window;
+    const QString text = fromUtf8(message);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(speaker, text);
+    QAccessible::updateAccessibility(&event);
+#else
+    if (speaker != m_announcer) {
+        endAnnouncement();
+        m_announcer = speaker;
+        m_announcerDescription = speaker->accessibleDescription();
+    }
+    if (speaker->accessibleDescription() != text) {
+        speaker->setAccessibleDescription(text);
+    } else { // the same verdict twice is still said twice
+        QAccessibleEvent event(speaker, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
+}
+
+void WidgetDisplay::endAnnouncement()
+{
+    if (QWidget *speaker = m_announcer) {
+        m_announcer = nullptr;
+        speaker->setAccessibleDescription(m_announcerDescription);
+    }
 }
 
 } // namespace zarnilo

@@ -3,6 +3,7 @@
 #include "engine/Display.h"
 #include "form/Covering.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <array>
@@ -20,6 +21,7 @@ public:
     /// Creates every item of the form on `window`, in creation order, stacked as the form stacks
     /// them and linked in the form's Tab order.
     explicit WidgetDisplay(QWidget *window);
+    ~WidgetDisplay() override;
 
     QWidget *widget(Item item) const { return m_widgets[static_cast<std::size_t>(indexOf(item))]; }
     FaceBox *faceBox(Item item) const;
@@ -33,6 +35,11 @@ public:
     int width(Item item) const override;
     void copyPicture(Item from, Item to) override;
     void drawFrame(Item faceBox, ImageSet set, int frame) override;
+
+    // The screen reader's side.
+    void setAccessibleName(Item item, std::string_view name) override;
+    void setAccessibleDescription(Item item, std::string_view description) override;
+    void announce(std::string_view message) override;
 
 private:
     // What lies under a shown panel is out of the pupil's sight, and so out of the keyboard's
@@ -50,11 +57,17 @@ private:
     void create(std::span<const Entry> entries);
     void stackAsTheFormDoes();
     void linkTabOrder();
+    void endAnnouncement();
 
     QWidget *m_window;
     std::array<QWidget *, itemCount> m_widgets{};
     std::array<bool, itemCount> m_visible{};               // the visible property the logic gave
     std::array<Qt::FocusPolicy, itemCount> m_focusPolicy{}; // as created
+    // Where no announcements exist, the focused item says a message as its description until
+    // the focus leaves it; then it gets its own description back.
+    QPointer<QWidget> m_announcer;
+    QString m_announcerDescription;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace zarnilo

@@ -4,6 +4,7 @@
 #include "Fonts.h"
 #include "ScreenPlace.h"
 
+#include <QAccessibleWidget>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -39,12 +40,15 @@ protected:
 
 /// A label of the About window that may be clicked like a link.
 class LinkLabel final : public AboutLabel {
+    Q_OBJECT
 public:
     LinkLabel(const QString &text, std::function<void()> onClick, QWidget *parent)
         : AboutLabel(text, parent), m_onClick(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
     }
+
+    void click() { m_onClick(); }
 
 protected:
     void mouseReleaseEvent(QMouseEvent *event) override
@@ -56,6 +60,32 @@ protected:
 private:
     std::function<void()> m_onClick;
 };
+
+/// A screen reader finds each link as a link named by its text, whose "press" action does what a
+/// click does: no mouse is needed to reach the maker.
+class AccessibleLink final : public QAccessibleWidget {
+public:
+    explicit AccessibleLink(LinkLabel *link) : QAccessibleWidget(link, QAccessible::Link) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel *>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<LinkLabel *>(widget())->click();
+    }
+};
+
+QAccessibleInterface *accessibleLink(const QString &, QObject *object)
+{
+    auto *link = qobject_cast<LinkLabel *>(object);
+    return link ? new AccessibleLink(link) : nullptr;
+}
 
 struct LabelLook {
     QFont font;
@@ -80,6 +110,7 @@ TFO_programie::TFO_programie(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint)
 {
+    QAccessible::installFactory(accessibleLink);
     setObjectName(QStringLiteral("FO_programie"));
     setWindowTitle(QStringLiteral("O programie"));
     setFixedSize(281, 179);
@@ -174,3 +205,5 @@ void TFO_programie::keyPressEvent(QKeyEvent *event)
 }
 
 } // namespace zarnilo
+
+#include "o_programie_Unit.moc"

@@ -126,6 +126,20 @@ void MemoryDisplay::drawFrame(Item faceBox, ImageSet set, int frame)
     m_faceLayers[layerOf(faceBox)].push_back({faceBox, set, frame});
 }
 
+void MemoryDisplay::setAccessibleName(Item item, std::string_view name)
+{
+    m_accessibleNames[static_cast<std::size_t>(indexOf(item))] = std::string(name);
+}
+
+void MemoryDisplay::setAccessibleDescription(Item item, std::string_view description)
+{
+    std::string &stored = m_accessibleDescriptions[static_cast<std::size_t>(indexOf(item))];
+    if (stored == description)
+        return;
+    stored = std::string(description);
+    descriptionChanges.push_back({item, stored});
+}
+
 bool MemoryDisplay::isShown(Item item) const
 {
     for (form::Parent current = item; current; current = m_parents[static_cast<std::size_t>(indexOf(*current))])

@@ -42,6 +42,24 @@ public:
     void copyPicture(Item from, Item to) override;
     void drawFrame(Item faceBox, ImageSet set, int frame) override;
 
+    // What a screen reader is given. A description set to what it already is tells it nothing.
+    void setAccessibleName(Item item, std::string_view name) override;
+    void setAccessibleDescription(Item item, std::string_view description) override;
+    void announce(std::string_view message) override { announcements.emplace_back(message); }
+    std::string accessibleName(Item item) const { return m_accessibleNames[static_cast<std::size_t>(indexOf(item))]; }
+    std::string accessibleDescription(Item item) const
+    {
+        return m_accessibleDescriptions[static_cast<std::size_t>(indexOf(item))];
+    }
+    struct DescriptionChange {
+        Item item;
+        std::string description;
+    };
+    /// Every description the screen reader was told of, in order.
+    std::vector<DescriptionChange> descriptionChanges;
+    /// Every message said to the pupil, in order.
+    std::vector<std::string> announcements;
+
     /// The item's own visible property.
     bool visibleFlag(Item item) const override { return at(item).visible; }
     /// Seen on the screen: the item and every panel around it are visible.
@@ -85,6 +103,8 @@ private:
     std::array<form::Size, itemCount> m_sizes{};
     std::array<int, itemCount> m_visibilityChanges{};
     std::array<std::vector<Draw>, 2> m_faceLayers; // PaintBox1, PaintBox2
+    std::array<std::string, itemCount> m_accessibleNames{};
+    std::array<std::string, itemCount> m_accessibleDescriptions{};
 };
 
 } // namespace zarnilo::testing

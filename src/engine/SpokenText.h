@@ -1,0 +1,76 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "Items.h"
+#include "LessonState.h"
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace zarnilo::spoken {
+
+/// What a screen reader says where a pupil who cannot see the screen must hear a task: whole
+/// Polish sentences read as a maths teacher reads them aloud, numbers left as digits for the
+/// reader to speak, and "…" where an answer edit stands. Every sentence is built from the very
+/// texts that go into the captions, so what is heard never disagrees with what is shown.
+
+/// Stands where the pupil's answer goes.
+inline constexpr std::string_view unknown = "…";
+
+/// A number text as said aloud: "-4" is "minus 4"; digits and decimal separator stay as shown.
+std::string number(std::string_view text);
+
+// The tasks, one per task template, from the texts of their number labels.
+std::string powerOfTenTask(std::string_view number);                             // lesson 1
+std::string exponentShiftTask(std::string_view number, std::string_view factor); // lesson 2
+std::string negativeExponentTask(std::string_view base, std::string_view exponent); // lesson 3
+std::string rationalExponentTask(std::string_view numerator, std::string_view denominator); // lesson 4
+std::string productOfPowersTask(std::string_view first, std::string_view second);  // lesson 5, 5^a . 5^b
+std::string quotientOfPowersTask(std::string_view numerator, std::string_view denominator); // lesson 5, 3^a / 3^b
+std::string powerOfPowerTask(std::string_view inner, std::string_view outer);       // lesson 6, (2^a)^b
+std::string productWithOneExponentTask(std::string_view first, std::string_view second); // lesson 6, a^3 . b^3
+
+/// What each answer edit asks for.
+inline constexpr std::string_view exponent = "wykładnik";
+inline constexpr std::string_view denominator = "mianownik";
+inline constexpr std::string_view base = "podstawa";
+inline constexpr std::string_view rootIndex = "stopień pierwiastka";
+inline constexpr std::string_view powerUnderRoot = "wykładnik potęgi pod pierwiastkiem";
+
+struct EditName {
+    Item edit;
+    std::string_view name;
+};
+
+/// The edits whose meaning never changes: each belongs to one task template. `MaskEdit1` is named
+/// by the generator of each lesson, since its meaning depends on the lesson.
+std::span<const EditName> fixedEditNames();
+
+// Verdicts, as the face and the answer label give them.
+inline constexpr std::string_view right = "Dobrze";
+inline constexpr std::string_view wrong = "Źle";
+/// After a check: "Dobrze", or "Źle, odpowiedź: " and the answer that the answer label shows.
+std::string checkVerdict(bool answerIsRight, std::string_view rightAnswer);
+/// After a next command, which shows no answer: what the face shows, then the new task.
+std::string nextVerdict(bool faceIsHappy, std::string_view newTask);
+
+/// An explanation panel as heard: its heading and its whole worked example in words.
+struct WorkedExample {
+    Item panel;
+    std::string_view heading;
+    std::string_view example;
+};
+
+/// The worked examples that never change (lessons 1, 3, 4, 5 and 6), whatever their reveal
+/// animation is showing at the moment.
+std::span<const WorkedExample> workedExamples();
+
+/// Lesson 2's panel heading (its two heading lines as one sentence).
+inline constexpr std::string_view shiftHeading =
+    "Każdą liczbę można przedstawić jako iloczyn pewnej liczby i pewnej potęgi liczby 10";
+/// Lesson 2's demonstration as heard: the row on screen and which way the comma moves next.
+std::string shiftRow(const ShiftRowTexts &row, bool towardsHigherRows);
+
+} // namespace zarnilo::spoken

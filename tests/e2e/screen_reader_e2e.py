@@ -1,0 +1,463 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Every lesson played by ear: the real program on a virtual X display, seen only through AT-SPI.
+
+Usage: screen_reader_e2e.py PROGRAM
+
+The script does what a pupil with a screen reader does, and knows only what a screen reader
+knows. It starts the program under `xvfb-run` inside `dbus-run-session`, with the AT-SPI bus
+running and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, and listens to the accessibility events the way
+Orca does (focus, description changes, announcements). For each of the six lessons it:
+
+* presses Tab until the lesson's button has the focus and presses Space;
+* presses Tab until an answer edit that is showing has the focus, and reads its name and its
+  description: the task in words;
+* solves the task from those words with its own small solver, checks that the edit's name names
+  the unknown the words leave open, and types the answer with xdotool;
+* presses Tab until the tick button ("Sprawdź") of the edit's own panel has the focus, presses
+  Space and waits for the verdict, "Dobrze", told on the focused button;
+* moves to the arrow button ("Następne zadanie"), presses Space and waits for "Dobrze." followed
+  by the new task, which must be what the edit now reads;
+* types a wrong answer to the new task, checks it and waits for "Źle, odpowiedź: " with the
+  answer its solver found, and once more when it checks again.
+
+Lesson 2 must also tell its demonstration row by row. The About window must read as a dialog named
+"O programie" whose two links offer the "press" action.
+
+Exit status: 0 passed, 1 failed, 77 skipped because a tool is missing (xvfb-run, xdotool,
+dbus-run-session, the AT-SPI bus launcher, python3-pyatspi). Under CI=true a missing tool fails.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIP = 77
+XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+LESSONS = [
+    "Wyrażanie liczb za pomocą potęgi ",
+    "Zmiana wykładnika potęgi ",
+    "Potęga o wykładniku ujemnym",
+    "potęga o wykładniku wymiernym",
+    "Działania na potęgach cz. 1 ",
+    "Działania na potęgach  cz. 2",
+]
+CHECK = "Sprawdź"
+NEXT = "Następne zadanie"
+UNKNOWN = "…"
+
+
+class Failure(Exception):
+    pass
+
+
+# ---- the test's own solver: the task in words, answered --------------------------------------
+
+NUM = r"(minus \d+|\d+)"
+
+
+def number(words):
+    return -int(words[6:]) if words.startswith("minus ") else int(words)
+
+
+def decimal_value(text):
+    """An exact value of "12,34" or "12.34" as (digits, places after the separator)."""
+    text = text.replace(",", ".")
+    whole, _, fraction = text.partition(".")
+    return int(whole + fraction), len(fraction)
+
+
+def shift_exponent(left, right):
+    """The e for which left = right x 10^e, both exact decimals."""
+    (a, pa), (b, pb) = decimal_value(left), decimal_value(right)
+    # a x 10^-pa = b x 10^-pb x 10^e
+    for e in range(-12, 13):
+        scale = e - pb + pa
+        if (scale >= 0 and a == b * 10 ** scale) or (scale < 0 and a * 10 ** -scale == b):
+            return e
+    raise Failure(f"no power of ten makes {left} equal {right}")
+
+
+def solve(words):
+    """{name of the unknown: the answer as typed} for the task read out in `words`."""
+    m = re.fullmatch(r"(1(0+)|0,(0*)1) równa się 10 do potęgi …", words)
+    if m:
+        return {"wykładnik": str(len(m.group(2))) if m.group(2) else str(-(len(m.group(3)) + 1))}
+    m = re.fullmatch(r"([\d.,]+) równa się ([\d.,]+) razy 10 do potęgi …", words)
+    if m:
+        return {"wykładnik": str(shift_exponent(m.group(1), m.group(2)))}
+    m = re.fullmatch(rf"(\d+) do potęgi minus (\d+) równa się 1 przez …", words)
+    if m:
+        return {"mianownik": str(int(m.group(1)) ** int(m.group(2)))}
+    m = re.fullmatch(r"5 do potęgi (\d+) przez (\d+) równa się pierwiastek stopnia … z 5 do potęgi …", words)
+    if m:
+        return {"stopień pierwiastka": m.group(2), "wykładnik potęgi pod pierwiastkiem": m.group(1)}
+    m = re.fullmatch(rf"(\d+) do potęgi {NUM} razy \1 do potęgi {NUM} równa się \1 do potęgi …", words)
+    if m:
+        return {"wykładnik": str(number(m.group(2)) + number(m.group(3)))}
+    m = re.fullmatch(rf"(\d+) do potęgi {NUM} przez \1 do potęgi {NUM} równa się \1 do potęgi …", words)
+    if m:
+        return {"wykładnik": str(number(m.group(2)) - number(m.group(3)))}
+    m = re.fullmatch(rf"{NUM} do potęgi 3 razy {NUM} do potęgi 3 równa się … do potęgi 3", words)
+    if m:
+        return {"podstawa": str(number(m.group(1)) * number(m.group(2)))}
+    m = re.fullmatch(rf"2 do potęgi {NUM}, całość do potęgi {NUM}, równa się 2 do potęgi …", words)
+    if m:
+        return {"wykładnik": str(number(m.group(1)) * number(m.group(2)))}
+    raise Failure(f"the task cannot be understood by ear: {words!r}")
+
+
+def wrong(answer):
+    """Another answer of at most three characters."""
+    value = int(answer) + 1
+    return str(value if len(str(value)) <= 3 else value - 2)
+
+
+# ---- listening as a screen reader does --------------------------------------------------------
+
+class Listener:
+    def __init__(self, pid):
+        import pyatspi
+        from gi.repository import GLib
+        self.pyatspi, self.context, self.pid = pyatspi, GLib.MainContext.default(), pid
+        self.events = []   # (kind, source, text), in order of arrival
+        self.focused = None
+        for kind in ("object:state-changed:focused", "object:property-change:accessible-description",
+                     "object:announcement"):
+            pyatspi.Registry.registerEventListener(self._on_event, kind)
+
+    def _on_event(self, event):
+        try:
+            if event.host_application is None or event.host_application.get_process_id() != self.pid:
+                return
+        except Exception:
+            return
+        if event.type.startswith("object:state-changed:focused"):
+            if event.detail1:
+                self.focused = event.source
+            return
+        # Qt leaves the event's value empty: the new text is read from its source, as Orca does.
+        text = event.any_data if isinstance(event.any_data, str) and event.any_data else ""
+        if not text:
+            try:
+                text = event.source.description or ""
+            except Exception:
+                text = ""
+        kind = "announcement" if event.type.startswith("object:announcement") else "description"
+        self.events.append((kind, event.source, text))
+
+    def pump(self, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if not self.context.iteration(False):
+                time.sleep(0.01)
+
+    def wait(self, condition, seconds):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            result = condition()
+            if result:
+                return result
+            self.pump(0.05)
+        return condition()
+
+
+class Pupil:
+    def __init__(self, program):
+        self.program = program
+        self.process = self.bus = None
+        self.window = None
+        self.listener = None
+        self.report = []
+
+    # -- start and stop --
+
+    def start(self):
+        env = dict(os.environ)
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="zarnilo-reader-")
+        os.environ["XDG_RUNTIME_DIR"] = env["XDG_RUNTIME_DIR"]
+        self.bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
+        time.sleep(0.5)
+        self.process = subprocess.Popen([self.program], env=env)
+        deadline = time.monotonic() + 20
+        while True:
+            if self.process.poll() is not None:
+                raise Failure(f"the program ended with status {self.process.returncode}")
+            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zarnilo$"],
+                                 capture_output=True, text=True, timeout=10).stdout.split()
+            if out:
+                self.window = out[0]
+                break
+            if time.monotonic() > deadline:
+                raise Failure("no visible window titled 'Zarnilo' within 20 s")
+            time.sleep(0.1)
+        self.listener = Listener(self.process.pid)
+        # Bare Xvfb has no window manager: a click on the background gives the window the keys.
+        self.xdotool("mousemove", "--window", self.window, "5", "470", "click", "1")
+        self.listener.pump(0.5)
+
+    def stop(self):
+        for process in (self.process, self.bus):
+            if process is not None and process.poll() is None:
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+
+    # -- keys --
+
+    def xdotool(self, *args):
+        if self.process.poll() is not None:
+            raise Failure(f"the program ended with status {self.process.returncode}")
+        subprocess.run(["xdotool", *args], check=True, timeout=10)
+
+    def key(self, name):
+        self.xdotool("key", "--delay", "20", name)
+
+    def focused(self):
+        return self.listener.focused
+
+    def tab_to(self, wanted, what, backwards=False, limit=40):
+        """Presses Tab (or Shift+Tab) until `wanted(focused object)` holds."""
+        seen = []
+        for _ in range(limit):
+            before = self.focused()
+            self.key("shift+Tab" if backwards else "Tab")
+            self.listener.wait(lambda: self.focused() is not None and self.focused() != before, 2.0)
+            obj = self.focused()
+            if obj is None:
+                continue
+            if wanted(obj):
+                return obj
+            seen.append(f"{obj.getRoleName()} {obj.name!r}")
+        raise Failure(f"Tab never reached {what}; the focus went through {seen}")
+
+    def is_button(self, name):
+        return lambda obj: obj.getRole() == self.listener.pyatspi.ROLE_PUSH_BUTTON and obj.name == name
+
+    def is_showing_edit(self, obj):
+        p = self.listener.pyatspi
+        return obj.getRole() in (p.ROLE_TEXT, p.ROLE_ENTRY) and obj.getState().contains(p.STATE_SHOWING)
+
+    def ancestors(self, obj):
+        chain = []
+        parent = obj.parent
+        while parent is not None and len(chain) < 10:
+            chain.append(parent)
+            parent = parent.parent
+        return chain
+
+    def press_button_of_panel(self, name, edit, backwards=False):
+        """Tab to the button `name` that lies in the edit's own panel, and press Space."""
+        panels = self.ancestors(edit)
+        button = self.tab_to(lambda o: self.is_button(name)(o) and o.parent in panels,
+                             f"the button {name!r} of the edit's panel", backwards)
+        self.listener.events.clear()
+        self.key("space")
+        return button
+
+    def type_answer(self, text):
+        self.key("ctrl+a")
+        self.key("BackSpace")
+        self.xdotool("type", "--delay", "40", "--", text)
+        self.listener.pump(0.2)
+
+    # -- hearing --
+
+    def heard(self, predicate, what, seconds=3.0):
+        """The first message told after the last key press that `predicate` accepts."""
+        def find():
+            for kind, source, text in self.listener.events:
+                if predicate(kind, source, text):
+                    return text
+            return None
+        text = self.listener.wait(find, seconds)
+        if text is None:
+            told = [(kind, source.name if source else None, text) for kind, source, text in self.listener.events]
+            raise Failure(f"no {what} was heard; the screen reader was told {told}")
+        return text
+
+    def verdict(self, button, expected):
+        """Waits for a verdict said where the focus is: on the pressed button."""
+        def is_verdict(kind, source, text):
+            return (kind == "announcement" or source == button) and text.startswith(("Dobrze", "Źle"))
+        text = self.heard(is_verdict, "verdict")
+        if not expected(text):
+            raise Failure(f"the verdict heard was {text!r}")
+        if self.focused() != button:
+            raise Failure("the verdict moved the focus away from the button")
+        return text
+
+    # -- one lesson --
+
+    def find_edit(self):
+        edit = self.tab_to(self.is_showing_edit, "an answer edit that is showing")
+        return edit, edit.name, edit.description
+
+    def answer_task(self, lesson, edit, name, words, answers, right):
+        """Types the answer for every unknown, starting in `edit`; returns the last edit."""
+        if name not in answers:
+            raise Failure(f"lesson {lesson}: the focused edit is called {name!r}, but the task "
+                          f"{words!r} asks for {sorted(answers)}")
+        typed = {name: answers[name] if right else wrong(answers[name])}
+        self.type_answer(typed[name])
+        while right and len(typed) < len(answers):
+            edit = self.tab_to(lambda o: self.is_showing_edit(o) and o.name in answers and o.name not in typed,
+                               f"the edit for the rest of {sorted(answers)}")
+            if edit.description != words:
+                raise Failure(f"lesson {lesson}: the edit {edit.name!r} reads {edit.description!r}, "
+                              f"its neighbour {words!r}")
+            typed[edit.name] = answers[edit.name]
+            self.type_answer(typed[edit.name])
+        return edit
+
+    def play(self, lesson):
+        self.tab_to(self.is_button(LESSONS[lesson - 1]), f"lesson button {lesson}")
+        self.listener.events.clear()
+        self.key("space")
+        self.listener.pump(0.3)
+
+        edit, name, words = self.find_edit()
+        answers = solve(words)
+        self.report.append(f"lesson {lesson}: {name!r} in {words!r}: {answers}")
+        last = self.answer_task(lesson, edit, name, words, answers, right=True)
+        button = self.press_button_of_panel(CHECK, last)
+        self.verdict(button, lambda text: text == "Dobrze")
+
+        button = self.press_button_of_panel(NEXT, last, backwards=True)
+        told = self.verdict(button, lambda text: text.startswith("Dobrze. "))
+        new_words = told[len("Dobrze. "):]
+        edit, name, words = self.find_edit()
+        if words != new_words:
+            raise Failure(f"lesson {lesson}: after the next command the pupil heard {new_words!r}, "
+                          f"but the edit reads {words!r}")
+        answers = solve(words)
+        last = self.answer_task(lesson, edit, name, words, answers, right=False)
+        button = self.press_button_of_panel(CHECK, last)
+        # lesson 4's answer label gives the root's index first, then the power
+        expected = (f"{answers['stopień pierwiastka']}, {answers['wykładnik potęgi pod pierwiastkiem']}"
+                    if lesson == 4 else next(iter(answers.values())))
+        text = self.verdict(button, lambda text: text == f"Źle, odpowiedź: {expected}")
+        # checked again as it stands: the same verdict is said again
+        self.listener.events.clear()
+        self.key("space")
+        self.verdict(button, lambda again: again == text)
+        self.report.append(f"lesson {lesson}: then {words!r}, wrong answer: heard {text!r}, twice")
+
+    def lesson2_demonstration_is_told(self):
+        self.tab_to(self.is_button(LESSONS[1]), "lesson button 2")
+        self.listener.events.clear()
+        self.key("space")
+        rows = self.heard(lambda kind, source, text: kind == "description" and "razy 10 do potęgi" in text
+                          and "Przesuwamy przecinek w" in text, "row of the demonstration", 2.5)
+        self.report.append(f"lesson 2 demonstration: {rows!r}")
+
+    def about_window_links(self):
+        p = self.listener.pyatspi
+        self.tab_to(self.is_button("O programie"), "the About button")
+        self.key("space")
+        dialog = None
+        deadline = time.monotonic() + 5
+        while dialog is None and time.monotonic() < deadline:
+            self.listener.pump(0.2)
+            for app in p.Registry.getDesktop(0):
+                if app is not None and app.get_process_id() == self.process.pid:
+                    dialog = next((w for w in app if w is not None and w.getRole() == p.ROLE_DIALOG), None)
+        if dialog is None or dialog.name != "O programie":
+            raise Failure(f"no dialog named 'O programie' after pressing the About button ({dialog})")
+        links = []
+
+        def walk(node):
+            for child in node:
+                if child is None:
+                    continue
+                if child.getRole() == p.ROLE_LINK:
+                    links.append(child)
+                walk(child)
+        walk(dialog)
+        if len(links) != 2:
+            raise Failure(f"the About window offers {len(links)} links, not 2")
+        for link in links:
+            action = link.queryAction()
+            names = [action.getName(i).lower() for i in range(action.nActions)]
+            if "press" not in names:
+                raise Failure(f"the link {link.name!r} offers {names}, not 'press'")
+        self.report.append(f"About window: dialog {dialog.name!r}, links {[l.name for l in links]} can be pressed")
+        self.key("space")  # OK has the focus and closes the window
+        self.listener.pump(0.3)
+
+
+def on_display(program):
+    pupil = Pupil(program)
+    status = 0
+    try:
+        pupil.start()
+        pupil.lesson2_demonstration_is_told()
+        for lesson in range(1, 7):
+            pupil.play(lesson)
+        pupil.about_window_links()
+    except Exception as failure:
+        status = 1
+        print(f"FAILED: {failure}")
+        if not isinstance(failure, Failure):
+            import traceback
+            traceback.print_exc(file=sys.stdout)
+    finally:
+        pupil.stop()
+    for line in pupil.report:
+        print(" ", line)
+    print("passed" if status == 0 else "failed")
+    return status
+
+
+def missing_tools():
+    missing = [tool for tool in ("xvfb-run", "xdotool", "dbus-run-session") if shutil.which(tool) is None]
+    if not os.access(BUS_LAUNCHER, os.X_OK):
+        missing.append(BUS_LAUNCHER)
+    if not os.access(SYSTEM_PYTHON, os.X_OK) or subprocess.run(
+            [SYSTEM_PYTHON, "-c", "import pyatspi"], capture_output=True).returncode != 0:
+        missing.append("python3-pyatspi")
+    return missing
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("program")
+    parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    if args.on_display:
+        return on_display(args.program)
+
+    missing = missing_tools()
+    if missing:
+        # On the build machines every tool is there: a missing one is a fault, not a skip.
+        if os.environ.get("CI", "").lower() == "true":
+            print(f"FAILED: {', '.join(missing)} not installed, and CI is set")
+            return 1
+        print(f"SKIPPED: {', '.join(missing)} not installed (Debian: xvfb, xdotool, dbus, at-spi2-core, "
+              f"python3-pyatspi)")
+        return SKIP
+    if not os.access(args.program, os.X_OK):
+        print(f"no program at {args.program}")
+        return 1
+    sys.stdout.flush()
+    inner = ["dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(__file__), "--on-display",
+             os.path.abspath(args.program)]
+    return subprocess.run(["xvfb-run", "-a", "-s", XVFB_ARGS] + inner).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())

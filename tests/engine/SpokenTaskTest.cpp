@@ -1,0 +1,264 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a pupil who cannot see the screen hears: each task read as words from the answer edits,
+// what each edit asks for, and the verdicts of the check and next commands.
+
+#include "EngineRig.h"
+
+#include "engine/SpokenText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <string>
+#include <vector>
+
+namespace zarnilo {
+namespace {
+
+using namespace zarnilo::testing;
+using enum Item;
+
+struct Edit {
+    Item edit;
+    const char *name;
+};
+
+/// A task drawn from fixed numbers and what the screen reader finds in its answer edits.
+struct HeardTask {
+    std::vector<int> drawn; // as the pupil reads them: kind 1 n, coin; kind 2 b, k, coin, e; ...
+    const char *words;
+    std::vector<Edit> edits; // every edit the task is answered in, each reading `words`
+};
+
+void expectHeard(int kind, const HeardTask &task, const char *separator = ",")
+{
+    EngineRig rig;
+    rig.generators.setDecimalSeparator(separator);
+    chooseLesson(rig, kind, task.drawn);
+    for (const auto &[edit, name] : task.edits) {
+        EXPECT_EQ(rig.display.accessibleName(edit), name) << nameOf(edit) << " in " << task.words;
+        EXPECT_EQ(rig.display.accessibleDescription(edit), task.words) << nameOf(edit);
+    }
+    EXPECT_EQ(rig.generators.spokenTask(), task.words);
+}
+
+TEST(SpokenTask, powerOfTenSaysTheNumberAsTheCaptionWritesIt)
+{
+    const HeardTask tasks[] = {
+        {{3, 0}, "1000 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
+        {{3, 1}, "0,001 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
+        {{12, 0}, "1000000000000 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
+        {{12, 1}, "0,000000000001 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
+    };
+    for (const HeardTask &task : tasks)
+        expectHeard(1, task);
+    // The lesson's own comma stays a comma where the regional separator is a full stop.
+    expectHeard(1, {{2, 1}, "0,01 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}}, ".");
+}
+
+TEST(SpokenTask, exponentShiftSaysBothNumbersWithTheRegionalSeparator)
+{
+    const HeardTask tasks[] = {
+        {{1234, 2, 1, 2}, "12,34 równa się 0,1234 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
+        {{1234, 2, 0, 3}, "12,34 równa się 12340 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
+        {{5, 0, 1, 0}, "5 równa się 5 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
+        {{10000, 0, 0, 4}, "10000 równa się 100000000 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
+    };
+    for (const HeardTask &task : tasks)
+        expectHeard(2, task);
+    expectHeard(2, {{1234, 2, 1, 2}, "12.34 równa się 0.1234 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}}, ".");
+}
+
+TEST(SpokenTask, negativeExponentSaysTheMinusAndAsksForTheDenominator)
+{
+    const HeardTask tasks[] = {
+        {{2, 4}, "2 do potęgi minus 4 równa się 1 przez …", {{MaskEdit1, "mianownik"}}},
+        {{3, 2}, "3 do potęgi minus 2 równa się 1 przez …", {{MaskEdit1, "mianownik"}}},
+        {{5, 1}, "5 do potęgi minus 1 równa się 1 przez …", {{MaskEdit1, "mianownik"}}},
+    };
+    for (const HeardTask &task : tasks)
+        expectHeard(3, task);
+}
+
+TEST(SpokenTask, rationalExponentNamesTheIndexAndThePowerEditsApart)
+{
+    const std::vector<Edit> edits = {{MaskEdit7, "stopień pierwiastka"}, {MaskEdit6, "wykładnik potęgi pod pierwiastkiem"}};
+    const HeardTask tasks[] = {
+        {{3, 4}, "5 do potęgi 3 przez 4 równa się pierwiastek stopnia … z 5 do potęgi …", edits},
+        {{2, 4}, "5 do potęgi 2 przez 4 równa się pierwiastek stopnia … z 5 do potęgi …", edits}, // not reduced
+        {{7, 2}, "5 do potęgi 7 przez 2 równa się pierwiastek stopnia … z 5 do potęgi …", edits},
+    };
+    for (const HeardTask &task : tasks)
+        expectHeard(4, task);
+}
+
+// MaskEdit1 lies under the sub-panel and takes its edit's text, so it is asked the same.
+TEST(SpokenTask, powerOperations1ReadsTheProductOrTheQuotientOnScreen)
+{
+    const HeardTask tasks[] = {
+        {{0, 3, 4}, "5 do potęgi 3 razy 5 do potęgi 4 równa się 5 do potęgi …",
+         {{MaskEdit5, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
+        {{0, -2, 7}, "5 do potęgi minus 2 razy 5 do potęgi 7 równa się 5 do potęgi …",
+         {{MaskEdit5, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
+        {{1, 5, 9}, "3 do potęgi 5 przez 3 do potęgi 9 równa się 3 do potęgi …",
+         {{MaskEdit4, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
+        {{1, -10, 0}, "3 do potęgi minus 10 przez 3 do potęgi 0 równa się 3 do potęgi …",
+         {{MaskEdit4, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
+    };
+    for (const HeardTask &task : tasks)
+        expectHeard(5, task);
+}
+
+TEST(SpokenTask, powerOperations2AsksForTheBaseOrTheExponentAsTheTemplateDoes)
+{
+    const HeardTask tasks[] = {
+        {{1, 5, 2}, "5 do potęgi 3 razy 2 do potęgi 3 równa się … do potęgi 3",
+         {{MaskEdit2, "podstawa"}, {MaskEdit1, "podstawa"}}},
+        {{1, 5, -7}, "5 do potęgi 3 razy minus 7 do potęgi 3 równa się … do potęgi 3",
+         {{MaskEdit2, "podstawa"}, {MaskEdit1, "podstawa"}}},
+        {{0, 4, 3}, "2 do potęgi 4, całość do potęgi 3, równa się 2 do potęgi …",
+         {{MaskEdit3, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
+        {{0, -3, -4}, "2 do potęgi minus 3, całość do potęgi minus 4, równa się 2 do potęgi …",
+         {{MaskEdit3, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
+    };
+    for (const HeardTask &task : tasks)
+        expectHeard(6, task);
+}
+
+// A pupil sitting in an edit hears the new task: every lesson command and every next command tells
+// the screen reader of the new description at once, a next command judging silently.
+TEST(SpokenTask, everyNewTaskIsToldAtOnce)
+{
+    struct Step {
+        int lesson;                // 0: the next command
+        std::vector<int> drawn;
+        Item edit;
+        const char *words;
+    };
+    const Step steps[] = {
+        {1, {3, 0}, MaskEdit1, "1000 równa się 10 do potęgi …"},
+        {0, {4, 0}, MaskEdit1, "10000 równa się 10 do potęgi …"},
+        {3, {3, 2}, MaskEdit1, "3 do potęgi minus 2 równa się 1 przez …"},
+        {4, {3, 4}, MaskEdit6, "5 do potęgi 3 przez 4 równa się pierwiastek stopnia … z 5 do potęgi …"},
+        {0, {1, 2}, MaskEdit7, "5 do potęgi 1 przez 2 równa się pierwiastek stopnia … z 5 do potęgi …"},
+        {6, {1, 5, 2}, MaskEdit2, "5 do potęgi 3 razy 2 do potęgi 3 równa się … do potęgi 3"},
+        {0, {0, 4, 3}, MaskEdit3, "2 do potęgi 4, całość do potęgi 3, równa się 2 do potęgi …"},
+    };
+    EngineRig rig;
+    for (const Step &step : steps) {
+        rig.display.descriptionChanges.clear();
+        if (step.lesson) {
+            chooseLesson(rig, step.lesson, step.drawn);
+        } else {
+            scriptTask(rig, rig.state.ExerciseKind, step.drawn);
+            rig.checks.BitBtn3Click();
+        }
+        const auto &told = rig.display.descriptionChanges;
+        EXPECT_TRUE(std::ranges::any_of(told, [&](const auto &change) {
+            return change.item == step.edit && change.description == step.words;
+        })) << step.words;
+        EXPECT_EQ(rig.display.accessibleDescription(step.edit), step.words);
+    }
+}
+
+TEST(SpokenVerdict, checkSaysRightOrWrongWithTheAnswerTheLabelShows)
+{
+    struct Case {
+        int lesson;
+        std::vector<int> drawn;
+        std::vector<std::pair<Item, const char *>> typed;
+        Item check;
+        Item label;
+        const char *heard;
+    };
+    const Case cases[] = {
+        {1, {3, 1}, {{MaskEdit1, "-3"}}, BitBtn4, Label4, "Dobrze"},
+        {1, {3, 1}, {{MaskEdit1, "3"}}, BitBtn4, Label4, "Źle, odpowiedź: -3"},
+        {3, {5, 4}, {}, BitBtn4, Label4, "Źle, odpowiedź: 625"},
+        {5, {1, 4, -6}, {{MaskEdit4, "10"}}, BitBtn4, Label4, "Dobrze"},
+        {6, {1, 5, -7}, {{MaskEdit2, "35"}}, BitBtn4, Label4, "Źle, odpowiedź: -35"},
+        {4, {3, 4}, {{MaskEdit6, "3"}, {MaskEdit7, "4"}}, BitBtn10, Label118, "Dobrze"},
+        {4, {3, 4}, {{MaskEdit6, "4"}, {MaskEdit7, "3"}}, BitBtn10, Label118, "Źle, odpowiedź: 4, 3"},
+    };
+    for (const Case &c : cases) {
+        EngineRig rig;
+        chooseLesson(rig, c.lesson, c.drawn);
+        for (const auto &[edit, text] : c.typed)
+            rig.type(edit, text);
+        rig.display.announcements.clear();
+        c.check == BitBtn10 ? rig.checks.BitBtn10Click() : rig.checks.BitBtn4Click();
+        ASSERT_EQ(rig.display.announcements.size(), 1u) << c.heard;
+        EXPECT_EQ(rig.display.announcements.front(), c.heard);
+        // The same answer as the label shows after "Odp:  ", or nothing but "Dobrze" when it is empty.
+        const std::string label = rig.text(c.label);
+        EXPECT_EQ(label.empty() ? std::string("Dobrze") : "Źle, odpowiedź: " + label.substr(6), c.heard);
+    }
+}
+
+TEST(SpokenVerdict, aVerdictRepeatedIsSaidAgain)
+{
+    EngineRig rig;
+    chooseLesson(rig, 3, {2, 2});
+    rig.type(MaskEdit1, "5");
+    rig.checks.BitBtn4Click();
+    rig.checks.BitBtn4Click();
+    EXPECT_EQ(rig.display.announcements, (std::vector<std::string>{"Źle, odpowiedź: 4", "Źle, odpowiedź: 4"}));
+}
+
+// The next command shows no answer, so none is said: only the face's verdict, then the new task.
+TEST(SpokenVerdict, nextSaysWhatTheFaceShowsThenTheNewTask)
+{
+    struct Case {
+        int lesson;
+        std::vector<int> drawn;
+        std::pair<Item, const char *> typed;
+        std::vector<int> next;
+        const char *heard;
+    };
+    const Case cases[] = {
+        {1, {3, 0}, {MaskEdit1, "3"}, {2, 1}, "Dobrze. 0,01 równa się 10 do potęgi …"},
+        {1, {3, 0}, {MaskEdit1, "-3"}, {2, 1}, "Źle. 0,01 równa się 10 do potęgi …"},
+        {4, {3, 4}, {MaskEdit6, "3"}, {5, 6}, "Źle. 5 do potęgi 5 przez 6 równa się pierwiastek stopnia … z 5 do potęgi …"},
+        {5, {0, 3, 4}, {MaskEdit5, "7"}, {1, 5, 9}, "Dobrze. 3 do potęgi 5 przez 3 do potęgi 9 równa się 3 do potęgi …"},
+    };
+    for (const Case &c : cases) {
+        EngineRig rig;
+        chooseLesson(rig, c.lesson, c.drawn);
+        rig.type(c.typed.first, c.typed.second);
+        scriptTask(rig, c.lesson, c.next);
+        rig.display.announcements.clear();
+        rig.checks.BitBtn3Click();
+        EXPECT_EQ(rig.display.announcements, std::vector<std::string>{c.heard});
+    }
+}
+
+// A wrong answer moved on from while a happy face still runs leaves the face happy: the pupil
+// hears what the face shows.
+TEST(SpokenVerdict, nextDuringAHappyFaceSaysWhatTheFaceShows)
+{
+    EngineRig rig;
+    chooseLesson(rig, 1, {3, 0});
+    rig.type(MaskEdit1, "3");
+    rig.checks.BitBtn4Click();
+    rig.type(MaskEdit1, "2");
+    scriptTask(rig, 1, {1, 0});
+    rig.checks.BitBtn3Click();
+    ASSERT_TRUE(rig.state.AnswerCorrect);
+    EXPECT_EQ(rig.display.announcements.back(), "Dobrze. 10 równa się 10 do potęgi …");
+}
+
+TEST(SpokenText, numbersKeepTheirDigitsAndSayTheirMinus)
+{
+    struct Case {
+        const char *shown;
+        const char *heard;
+    };
+    for (auto [shown, heard] : {Case{"-4", "minus 4"}, {"0", "0"}, {"12,34", "12,34"}, {"-42", "minus 42"}, {"625", "625"}})
+        EXPECT_EQ(spoken::number(shown), heard) << shown;
+}
+
+} // namespace
+} // namespace zarnilo

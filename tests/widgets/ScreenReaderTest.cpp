@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// What a pupil who cannot see the screen gets from the real windows: answer edits that name their
+// unknown and read the task, verdicts said where the focus is without moving it, worked examples
+// heard whole, and About links that can be pressed without a mouse.
+
+#include "QtTestMain.h"
+#include "WindowDriving.h"
+
+#include "engine/SpokenText.h"
+#include "ui/formatka4_Unit.h"
+#include "ui/o_programie_Unit.h"
+
+#include <QAccessible>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <vector>
+
+using namespace zarnilo;
+using enum Item;
+
+namespace {
+
+QAccessibleInterface *accessible(QObject *object)
+{
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
+    if (!interface)
+        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
+    return interface;
+}
+
+QString nameOf(QWidget *widget) { return accessible(widget)->text(QAccessible::Name); }
+QString descriptionOf(QWidget *widget) { return accessible(widget)->text(QAccessible::Description); }
+
+/// What the focused item says after a command. Qt before 6.8 has no announcements, so the
+/// focused item says it as its description. (Offscreen, Qt sends no accessibility events at all:
+/// that they reach the screen reader is for the end-to-end test to hear.)
+QString saidBy(QWidget *focused)
+{
+    return descriptionOf(focused);
+}
+
+QString digitsOf(const QString &caption)
+{
+    QString digits = caption;
+    digits.remove(u'-');
+    return digits;
+}
+
+} // namespace
+
+/// Stands in for the desktop: remembers what it was asked to open.
+class LinkSpy final : public QObject {
+    Q_OBJECT
+public:
+    QStringList opened;
+public slots:
+    void open(const QUrl &url) { opened << url.toString(); }
+};
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+    TFormatka4 *m_window = nullptr;
+
+    QWidget *widget(Item item) { return m_window->display().widget(item); }
+    bool shown(Item item) { return widget(item)->isVisible(); }
+    void click(Item button) { qobject_cast<QPushButton *>(widget(button))->click(); }
+    void type(Item edit, const QString &text) { qobject_cast<QLineEdit *>(widget(edit))->setText(text); }
+
+    /// Focuses the button as Tab would and presses Space on it, as a pupil does.
+    void press(Item button)
+    {
+        widget(button)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget(button), Qt::Key_Space);
+    }
+
+    /// The edit(s) the task on screen is answered in, with the task's number captions.
+    struct Task {
+        std::vector<std::pair<Item, const char *>> edits;
+        std::vector<Item> numbers;
+    };
+    Task taskOnScreen(int lesson)
+    {
+        switch (lesson) {
+        case 1:
+        case 2: return {{{MaskEdit1, "wykładnik"}}, {Label2}};
+        case 3: return {{{MaskEdit1, "mianownik"}}, {Label22, Label23}};
+        case 4: return {{{MaskEdit7, "stopień pierwiastka"}, {MaskEdit6, "wykładnik potęgi pod pierwiastkiem"}}, {Label117, Label119}};
+        case 5:
+            return shown(Panel11) ? Task{{{MaskEdit5, "wykładnik"}, {MaskEdit1, "wykładnik"}}, {Label112, Label115}}
+                                  : Task{{{MaskEdit4, "wykładnik"}, {MaskEdit1, "wykładnik"}}, {Label108, Label109}};
+        default:
+            return shown(Panel9) ? Task{{{MaskEdit3, "wykładnik"}, {MaskEdit1, "wykładnik"}}, {Label100, Label101}}
+                                 : Task{{{MaskEdit2, "podstawa"}, {MaskEdit1, "podstawa"}}, {Label93, Label96}};
+        }
+    }
+
+private slots:
+    void init()
+    {
+        m_window = new TFormatka4;
+        QVERIFY(testing::showActive(*m_window));
+    }
+
+    void cleanup()
+    {
+        delete m_window;
+        m_window = nullptr;
+    }
+
+    // Each edit names its unknown and reads the task on screen; each number of the task is in the
+    // words, as the screen shows it. Several tasks a lesson, so both templates of lessons 5 and 6 come.
+    void answerEditsNameTheirUnknownAndReadTheTask_data()
+    {
+        QTest::addColumn<int>("lesson");
+        for (int lesson = 1; lesson <= 6; ++lesson)
+            QTest::addRow("lesson %d", lesson) << lesson;
+    }
+
+    void answerEditsNameTheirUnknownAndReadTheTask()
+    {
+        QFETCH(int, lesson);
+        const Item buttons[] = {BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn9};
+        click(buttons[lesson - 1]);
+        for (int task = 0; task < 12; ++task) {
+            const QString words = QString::fromStdString(m_window->logic().generators.spokenTask());
+            QVERIFY(words.contains(QString::fromUtf8(spoken::unknown)));
+            for (const auto &[edit, name] : taskOnScreen(lesson).edits) {
+                QCOMPARE(nameOf(widget(edit)), QString::fromUtf8(name));
+                QCOMPARE(descriptionOf(widget(edit)), words);
+                QCOMPARE(accessible(widget(edit))->role(), QAccessible::EditableText);
+            }
+            for (Item number : taskOnScreen(lesson).numbers) {
+                const QString caption = qobject_cast<QLabel *>(widget(number))->text();
+                for (const QString &part : caption.split(u' ', Qt::SkipEmptyParts))
+                    if (part != u"=" && part != u"x")
+                        QVERIFY2(words.contains(digitsOf(part)), qPrintable(part + u" not in: "_qs + words));
+            }
+            click(lesson == 4 ? BitBtn8 : BitBtn3);
+        }
+    }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // The verdict is said by the focused button, which keeps the focus; once the focus moves on,
+    // the button no longer carries it, and the edit still reads its task.
+    void verdictIsSaidWhereTheFocusIs()
+    {
+        click(BitBtn5); // lesson 3
+        const QString answer = QString::fromStdString(m_window->logic().state().ExpectedAnswer);
+        type(MaskEdit1, u"x"_qs);
+        press(BitBtn4);
+        QCOMPARE(qobject_cast<QLabel *>(widget(Label4))->text(), u"Odp:  "_qs + answer);
+        QCOMPARE(saidBy(widget(BitBtn4)), u"Źle, odpowiedź: "_qs + answer);
+        QCOMPARE(QApplication::focusWidget(), widget(BitBtn4));
+
+        type(MaskEdit1, answer);
+        press(BitBtn4);
+        QCOMPARE(saidBy(widget(BitBtn4)), u"Dobrze"_qs);
+        QCOMPARE(QApplication::focusWidget(), widget(BitBtn4));
+
+        widget(MaskEdit1)->setFocus(Qt::BacktabFocusReason);
+        QCOMPARE(nameOf(widget(BitBtn4)), u"Sprawdź"_qs);
+        QCOMPARE(descriptionOf(widget(BitBtn4)), QString());
+        QVERIFY(!descriptionOf(widget(MaskEdit1)).startsWith(u"Dobrze"));
+    }
+
+    // Moving on shows no answer: the pupil hears what the face shows, then the new task, which is
+    // what the edit now reads.
+    void nextSaysWhatTheFaceShowsThenTheNewTask_data()
+    {
+        QTest::addColumn<Item>("lesson");
+        QTest::addColumn<Item>("next");
+        QTest::addColumn<Item>("edit");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("lesson 1, right") << BitBtn1 << BitBtn3 << MaskEdit1 << true;
+        QTest::newRow("lesson 3, wrong") << BitBtn5 << BitBtn3 << MaskEdit1 << false;
+        QTest::newRow("lesson 4, wrong") << BitBtn6 << BitBtn8 << MaskEdit6 << false;
+    }
+
+    void nextSaysWhatTheFaceShowsThenTheNewTask()
+    {
+        QFETCH(Item, lesson);
+        QFETCH(Item, next);
+        QFETCH(Item, edit);
+        QFETCH(bool, right);
+        click(lesson);
+        type(edit, right ? QString::fromStdString(m_window->logic().state().ExpectedAnswer) : u"?"_qs);
+        press(next);
+        QCOMPARE(saidBy(widget(next)), (right ? u"Dobrze. "_qs : u"Źle. "_qs) + descriptionOf(widget(edit)));
+        QCOMPARE(QApplication::focusWidget(), widget(next));
+    }
+#endif
+
+    // The worked examples are heard whole whatever the reveal shows, each panel named by its heading.
+    void explanationPanelsAreHeardWhole_data()
+    {
+        QTest::addColumn<Item>("panel");
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<Timer>("reveal");
+        QTest::newRow("lesson 1") << Panel1 << u"Jak wyrazić liczbę za pomocą potęgi?"_qs << Timer::Timer1;
+        QTest::newRow("lesson 3") << Panel4 << u"Stosowanie potęg o wykładniku ujemnym"_qs << Timer::Timer5;
+        QTest::newRow("lesson 4") << Panel5 << u"Stosowanie potęg o wykładniku wymiernym"_qs << Timer::Timer6;
+        QTest::newRow("lesson 5") << Panel6 << u"Działania na potęgach"_qs << Timer::Timer3;
+        QTest::newRow("lesson 6") << Panel7 << u"Działania na potęgach"_qs << Timer::Timer3;
+    }
+
+    void explanationPanelsAreHeardWhole()
+    {
+        QFETCH(Item, panel);
+        QFETCH(QString, heading);
+        QFETCH(Timer, reveal);
+        QCOMPARE(nameOf(widget(panel)), heading);
+        const QString example = descriptionOf(widget(panel));
+        QVERIFY(example.contains(u"równa się"));
+        for (int tick = 0; tick < 60; ++tick) {
+            m_window->logic().onTick(reveal);
+            QCOMPARE(descriptionOf(widget(panel)), example);
+        }
+    }
+
+    // Lesson 2's panel reads the row on screen and the way the comma moves, row by row.
+    void lesson2ReadsTheRowOnScreen()
+    {
+        QWidget *panel = widget(Panel3);
+        QCOMPARE(nameOf(panel), QString::fromUtf8(spoken::shiftHeading));
+        for (int tick = 0; tick < 24; ++tick) {
+            m_window->logic().onTick(Timer::Timer4);
+            const QString equation = qobject_cast<QLabel *>(widget(Label20))->text();
+            const QString exponent = qobject_cast<QLabel *>(widget(Label21))->text();
+            const QString words = descriptionOf(panel);
+            const QString factor = equation.section(u' ', 2, 2);
+            QVERIFY2(words.startsWith(u"12345,6 równa się "_qs + factor + u" razy 10 do potęgi "_qs), qPrintable(words));
+            QVERIFY2(words.contains(u"potęgi "_qs + (exponent.startsWith(u'-') ? u"minus "_qs + exponent.mid(1) : exponent) + u"."_qs),
+                     qPrintable(words));
+            const bool left = qobject_cast<QLabel *>(widget(Label26))->text().contains(u"w lewo");
+            QVERIFY2(words.contains(left ? u"w lewo"_qs : u"w prawo"_qs), qPrintable(words));
+        }
+    }
+
+    // The About window reads as a dialog, and each link can be pressed, which does what a click
+    // does: the desktop gets the address and the window stays open.
+    void aboutLinksCanBePressed()
+    {
+        TFO_programie about;
+        about.show();
+        QAccessibleInterface *window = accessible(&about);
+        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->text(QAccessible::Name), u"O programie"_qs);
+
+        for (QLabel *link : {about.Label5, about.Label17}) {
+            QAccessibleInterface *interface = accessible(link);
+            QCOMPARE(interface->role(), QAccessible::Link);
+            QCOMPARE(interface->text(QAccessible::Name), link->text());
+            QAccessibleActionInterface *actions = interface->actionInterface();
+            QVERIFY(actions);
+            QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        }
+        LinkSpy spy;
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &spy, "open");
+        accessible(about.Label5)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        accessible(about.Label17)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        for (const char *scheme : {"http", "https", "mailto"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+        QCOMPARE(spy.opened.size(), 2);
+        QVERIFY(spy.opened[0].startsWith(u"http://"));
+        QVERIFY(spy.opened[1].startsWith(u"mailto:") && spy.opened[1].endsWith(u"?subject=Brindel2.0"));
+        QVERIFY(about.isVisible());
+    }
+};
+
+ZARNILO_QT_TEST_MAIN(ScreenReaderTest)
+#include "ScreenReaderTest.moc"
