@@ -187,7 +187,7 @@ void ScaledScreenTest::captionsAreSpacedLikeAnyOtherProgram_data()
     for (const form::ButtonEntry &button : form::buttons())
         if (!button.caption.empty())
             QTest::newRow(std::string(nameOf(button.item)).c_str()) << QString::fromUtf8(nameOf(button.item));
-    // labels shown in lesson 3: the heading, the exercise's prompt and its answer label
+    // labels shown in lesson 3: the heading, the exercise's prompt and its answer label, filled
     for (const char *label : {"Label6", "Label1", "Label4"})
         QTest::newRow(label) << QString::fromLatin1(label);
 }
@@ -198,6 +198,7 @@ void ScaledScreenTest::captionsAreSpacedLikeAnyOtherProgram()
 {
     QFETCH(QString, name);
     m_main->findChild<QPushButton *>(QStringLiteral("BitBtn5"))->click(); // lesson 3: labels of four kinds
+    m_main->findChild<QPushButton *>(QStringLiteral("BitBtn4"))->click(); // an empty answer: "Odp:" and the answer
     QWidget *item = m_main->findChild<QWidget *>(name);
     QVERIFY(item);
     if (auto *button = qobject_cast<QPushButton *>(item))
