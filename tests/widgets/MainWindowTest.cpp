@@ -8,6 +8,7 @@
 #include "ui/form/FormDescription.h"
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -162,11 +163,11 @@ constexpr DesignedLabel designedLabels[] = {
     {"Label129", "Panel12", 170, 92, 8, 32},
 };
 
-/// Whether the machine has no font of its own, so that every label is measured in the font the
-/// program ships.
+/// Whether the test runs where fontconfig finds no font of the machine's own (the test's
+/// environment says so), so that every label is measured in the font the program ships.
 bool onlyTheShippedFont()
 {
-    return QFontDatabase::families() == QStringList{QStringLiteral("Liberation Sans")};
+    return qgetenv("ZARNILO_TEST_FONTS") == "shipped only";
 }
 
 constexpr QRgb rgb(form::Rgb colour) { return colour.value; }
@@ -363,6 +364,11 @@ void MainWindowTest::labelGeometry()
     QCOMPARE(label->pos(), designed.topLeft());
     QCOMPARE(label->height(), designed.height());
     if (onlyTheShippedFont()) {
+        const QStringList generic{QStringLiteral("Monospace"), QStringLiteral("Sans Serif"), QStringLiteral("Serif")};
+        for (const QString &family : QFontDatabase::families())
+            QVERIFY2(generic.contains(family) || family == QStringLiteral("Liberation Sans"),
+                     qPrintable(family + QStringLiteral(" is installed")));
+        QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(label->width(), designed.width());
         return;
     }
