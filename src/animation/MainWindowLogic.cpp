@@ -3,7 +3,12 @@
 namespace zarnilo {
 
 MainWindowLogic::MainWindowLogic(Display &display, Timers &timers, Clock &clock)
-    : generators(m_state, display, m_random, clock),
+    : MainWindowLogic(display, timers, clock, m_random)
+{
+}
+
+MainWindowLogic::MainWindowLogic(Display &display, Timers &timers, Clock &clock, RandomSource &random)
+    : generators(m_state, display, random, clock),
       lessons(m_state, display, timers, generators),
       checks(m_state, display, timers, generators),
       reveals(m_state, display),

@@ -21,7 +21,10 @@ class MainWindowLogic {
     SeededRandom m_random;
 
 public:
+    /// Draws the tasks from its own random source, reseeded from the clock.
     MainWindowLogic(Display &display, Timers &timers, Clock &clock);
+    /// Draws the tasks from `random`, which outlives the logic.
+    MainWindowLogic(Display &display, Timers &timers, Clock &clock, RandomSource &random);
 
     LessonState &state() { return m_state; }
     const LessonState &state() const { return m_state; }

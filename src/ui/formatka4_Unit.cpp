@@ -13,12 +13,12 @@
 
 namespace zarnilo {
 
-TFormatka4::TFormatka4(QWidget *parent)
+TFormatka4::TFormatka4(QWidget *parent, Clock *clock)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_display(this),
       m_timers([this](Timer timer) { m_logic.onTick(timer); }, this),
-      m_logic(m_display, m_timers, m_clock)
+      m_logic(m_display, m_timers, clock ? *clock : m_systemClock)
 {
     setObjectName(QStringLiteral("Formatka4"));
     setWindowTitle(QStringLiteral("Zarnilo"));

@@ -17,7 +17,8 @@ class TFO_programie;
 class TFormatka4 final : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormatka4(QWidget *parent = nullptr);
+    /// Tasks are seeded from `clock`, which outlives the window; without one, from the system clock.
+    explicit TFormatka4(QWidget *parent = nullptr, Clock *clock = nullptr);
 
     /// The About window that the About button shows.
     void setAboutWindow(TFO_programie *about) { m_about = about; }
@@ -42,7 +43,7 @@ private:
 
     WidgetDisplay m_display;
     FormTimers m_timers;
-    SystemClock m_clock;
+    SystemClock m_systemClock;
     MainWindowLogic m_logic;
     TFO_programie *m_about = nullptr;
 };

@@ -8,6 +8,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarnilo::testing {
@@ -202,6 +203,118 @@ TEST_P(RevealSequencesTest, choosingTheSameLessonAgainStartsTheExampleOverOnTheT
 }
 
 INSTANTIATE_TEST_SUITE_P(Lessons, RevealSequencesTest, ::testing::ValuesIn(lessons),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+/// Ticks of the cycle, counted from its start, during which the pupil sees an item: from `from`
+/// on, up to but not including `until`.
+struct Seen {
+    int from, until;
+};
+
+struct PupilsView {
+    const char *name;
+    Item button;
+    int cycle; // ticks
+    std::vector<std::pair<Item, std::vector<Seen>>> items;
+};
+
+void PrintTo(const PupilsView &view, std::ostream *out) { *out << view.name; }
+
+// What the pupil sees of each example, item by item, through one cycle. The whole example goes at
+// the cycle's last tick, and each blink is half a second off.
+const PupilsView pupilsViews[] = {
+    {"lesson1", BitBtn1, 200,
+     {
+         {Label7, {{4, 200}}},   // "Jak wyrazić liczbę za pomocą potęgi?"
+         {Label8, {{10, 200}}},  // 1 000 000 000 000 000
+         {Image1, {{20, 200}}},  // its brace
+         {Label9, {{30, 200}}},  // 15 zer
+         {Label10, {{40, 200}}}, // =
+         {Label11, {{50, 200}}}, // 10
+         {Label12, {{60, 200}}}, // 15
+         {Label13, {{80, 200}}}, // 0,000 000 000 000 001
+         {Image2, {{90, 200}}},  // its brace
+         {Label17, {{100, 200}}},
+         {Label14, {{110, 200}}}, // =
+         {Label15, {{120, 200}}}, // 10
+         {Label16, {{130, 200}}}, // -15
+     }},
+    {"lesson3", BitBtn5, 100,
+     {
+         {Label18, {{4, 100}}},
+         {Label19, {{10, 100}}},                     // 5
+         {Label24, {{10, 35}, {40, 45}, {50, 100}}}, // -3, blinking
+         {Label25, {{20, 100}}},                     // =
+         {Label29, {{30, 100}}},                     // 1
+         {Label28, {{30, 100}}},                     // __
+         {Label30, {{30, 100}}},                     // 5
+         {Label31, {{30, 35}, {40, 45}, {50, 100}}}, // 3, blinking with -3
+         {Label32, {{60, 100}}},                     // =
+         {Label33, {{70, 100}}},                     // 1
+         {Label34, {{70, 100}}},                     // ____
+         {Label35, {{70, 100}}},                     // 125
+     }},
+    {"lesson4", BitBtn6, 100,
+     {
+         {Label39, {{4, 100}}},
+         {Label40, {{10, 100}}},                     // 5
+         {Label43, {{20, 100}}},                     // _
+         {Label44, {{20, 45}, {50, 55}, {60, 100}}}, // the numerator 2, blinking first
+         {Label45, {{20, 65}, {70, 75}, {80, 100}}}, // the denominator 5, blinking next
+         {Label42, {{30, 100}}},                     // =
+         {Label41, {{40, 65}, {70, 75}, {80, 100}}}, // the root's degree 5, with the denominator
+         {Label48, {{40, 100}}},
+         {Label49, {{40, 100}}},
+         {Label50, {{40, 100}}},
+         {Label51, {{40, 100}}},
+         {Label52, {{40, 100}}},
+         {Label46, {{40, 45}, {50, 55}, {60, 100}}}, // the power 2 under the root, with the numerator
+         {Label47, {{40, 100}}},                     // 5 under the root
+     }},
+};
+
+class PupilsViewTest : public AnimationTest, public ::testing::WithParamInterface<PupilsView> {
+protected:
+    std::vector<Item> animated() const
+    {
+        std::vector<Item> items;
+        for (const auto &[item, seen] : GetParam().items)
+            items.push_back(item);
+        return items;
+    }
+
+    /// What the pupil should see at a tick counted from the lesson command.
+    Items expectedAt(int tick) const
+    {
+        const int inCycle = (tick - 1) % GetParam().cycle + 1;
+        Items visible;
+        for (const auto &[item, seen] : GetParam().items)
+            for (const Seen &span : seen)
+                if (span.from <= inCycle && inCycle < span.until)
+                    visible.insert(item);
+        return visible;
+    }
+};
+
+TEST_P(PupilsViewTest, everyTickOfTwoCyclesShowsWhatThePupilShouldSee)
+{
+    const PupilsView &view = GetParam();
+    advanceTo(777);
+    app.click(view.button);
+    const std::int64_t start = app.timers.now();
+    const auto visibleNow = [this] {
+        const auto visible = visibleOf(animated());
+        return Items(visible.begin(), visible.end());
+    };
+
+    EXPECT_EQ(visibleNow(), Items{});
+    for (int tick = 1; tick <= 2 * view.cycle; ++tick) {
+        advanceTo(start + 100 * tick);
+        ASSERT_EQ(visibleNow(), expectedAt(tick)) << "at tick " << tick << ", " << tick * 100 << " ms into the lesson";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lessons, PupilsViewTest, ::testing::ValuesIn(pupilsViews),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -36,7 +36,8 @@ goes empty (the label shows "Odp:  ..." after every wrong try, so an empty label
 right answer). Lesson 4 then gets its wrong-answer check only, and the script says so.
 
 Exit status: 0 passed, 1 failed (the screenshots of the failure are saved and their paths
-printed), 77 skipped because xvfb-run, xdotool or import is missing.
+printed), 77 skipped because xvfb-run, xdotool or import is missing. Under CI (CI=true) a missing
+tool, or a missing screen reader, fails the test instead (tests/support/needed_tools.py).
 """
 
 import argparse
@@ -53,7 +54,9 @@ import time
 import traceback
 import zlib
 
-SKIP = 77
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import needed_tools  # noqa: E402
+
 # -noreset: by default the server resets whenever its last client leaves, and refuses connections
 # for a moment while it does; a helper that connects and leaves just before the program starts
 # (the accessibility bus launcher, the display check below) then makes the program's own
@@ -703,6 +706,12 @@ def on_display(args):
             import pyatspi  # noqa: F401
         except ImportError:
             reader_ok = False
+    if not reader_ok and not args.no_screen_reader:
+        # Without the screen reader lesson 4's right answer goes unchecked.
+        status = needed_tools.status_without("the screen reader's tools (dbus-run-session, at-spi-bus-launcher, pyatspi)",
+                                             "dbus at-spi2-core python3-pyatspi")
+        if status != needed_tools.SKIPPED:
+            return status
     stamp = time.strftime("%Y%m%d-%H%M%S")
     folder = os.path.join(args.shots, f"answer-check-{stamp}-{os.getpid()}")
     run = Run(os.path.abspath(args.program), args.keep_shots, bool(reader_ok))
@@ -751,10 +760,9 @@ def main():
     if args.on_display:
         return on_display(args)
 
-    missing = [tool for tool in ("xvfb-run", "xdotool", "import") if shutil.which(tool) is None]
-    if missing:
-        print(f"SKIPPED: {', '.join(missing)} not installed (Debian: xvfb, xdotool, imagemagick)")
-        return SKIP
+    status = needed_tools.status_if_missing(["xvfb-run", "xdotool", "import"], "xvfb xdotool imagemagick")
+    if status is not None:
+        return status
     if not os.access(args.program, os.X_OK):
         print(f"no program at {args.program}")
         return 1

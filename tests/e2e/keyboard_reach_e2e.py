@@ -15,7 +15,7 @@ lesson 4, a screen reader must find Panel12's prompt showing and not that of Pan
 
 It runs on the tools of answer_check_e2e.py (same display, same face watch) and needs the
 accessibility tree (dbus-run-session, the AT-SPI bus launcher, python3-pyatspi) to know what has
-the focus; without it, or without xvfb-run, xdotool or import, it exits with 77 (skipped).
+the focus; without it, or without xvfb-run, xdotool or import, it exits with 77 (skipped), or fails under CI=true.
 """
 
 import os
@@ -179,13 +179,12 @@ def main():
     e2e.__file__ = os.path.abspath(__file__)  # the virtual display runs this script, not that one
     if "--on-display" in sys.argv:
         if not (os.path.exists("/usr/libexec/at-spi-bus-launcher") and os.environ.get("DBUS_SESSION_BUS_ADDRESS")):
-            print("SKIPPED: no accessibility bus, which tells what has the focus")
-            return e2e.SKIP
+            return e2e.needed_tools.status_without("the accessibility bus, which tells what has the focus",
+                                                   "dbus at-spi2-core")
         try:
             import pyatspi  # noqa: F401
         except ImportError:
-            print("SKIPPED: python3-pyatspi is not installed")
-            return e2e.SKIP
+            return e2e.needed_tools.status_without("pyatspi", "python3-pyatspi")
         e2e.Run = KeyboardRun
     return e2e.main()
 

@@ -16,17 +16,18 @@ Usage: scaled_screens_e2e.py PROGRAM --shots DIR
 
 Without a window manager there is no title bar, so a window's corner is its client area's.
 
-Exit status: 0 passed, 1 failed, 77 skipped because xvfb-run, xdotool or import is missing.
+Exit status: 0 passed, 1 failed, 77 skipped because xvfb-run, xdotool or import is
+missing; under CI=true a missing tool fails the test (tests/support/needed_tools.py).
 """
 
 import argparse
 import os
-import shutil
 import subprocess
 import sys
 import time
 
-SKIP = 77
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import needed_tools  # noqa: E402
 WINDOW = (731, 489)
 ABOUT = (281, 179)
 LESSON3_BUTTON = (16 + 313 // 2, 160 + 33 // 2)  # window coordinates at scale 1
@@ -191,10 +192,9 @@ def main():
     if args.run:
         return on_display(args)
 
-    missing = [tool for tool in ("xvfb-run", "xdotool", "import") if shutil.which(tool) is None]
-    if missing:
-        print(f"SKIPPED: {', '.join(missing)} not installed (Debian: xvfb, xdotool, imagemagick)")
-        return SKIP
+    status = needed_tools.status_if_missing(["xvfb-run", "xdotool", "import"], "xvfb xdotool imagemagick")
+    if status is not None:
+        return status
     status = 0
     for name, (screen, _) in RUNS.items():
         sys.stdout.flush()

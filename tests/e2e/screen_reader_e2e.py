@@ -38,7 +38,8 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import needed_tools  # noqa: E402
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SYSTEM_PYTHON = "/usr/bin/python3"
@@ -443,13 +444,7 @@ def main():
 
     missing = missing_tools()
     if missing:
-        # On the build machines every tool is there: a missing one is a fault, not a skip.
-        if os.environ.get("CI", "").lower() == "true":
-            print(f"FAILED: {', '.join(missing)} not installed, and CI is set")
-            return 1
-        print(f"SKIPPED: {', '.join(missing)} not installed (Debian: xvfb, xdotool, dbus, at-spi2-core, "
-              f"python3-pyatspi)")
-        return SKIP
+        return needed_tools.status_without(", ".join(missing), "xvfb xdotool dbus at-spi2-core python3-pyatspi")
     if not os.access(args.program, os.X_OK):
         print(f"no program at {args.program}")
         return 1

@@ -5,10 +5,7 @@
 #include "ScriptedRandom.h"
 #include "SimulatedTimers.h"
 
-#include "engine/AnswerChecks.h"
-#include "engine/Generators.h"
-#include "engine/LessonState.h"
-#include "engine/Lessons.h"
+#include "animation/MainWindowLogic.h"
 
 #include <array>
 #include <initializer_list>
@@ -20,33 +17,30 @@
 
 namespace zarnilo::testing {
 
-/// The lesson engine alone on the in-memory window, started up as the program starts, with draws
-/// that the test lists and a clock that stands still. The decimal separator is a comma, as on a
+/// The main window's logic on the in-memory window, started up as the program starts, with draws
+/// that the test lists and a clock that stands still. Clicks and text changes reach their handlers
+/// through the logic's own wiring, as the window's do. The decimal separator is a comma, as on a
 /// Polish system.
 struct EngineRig {
     MemoryDisplay display;
     SimulatedTimers timers;
     FakeClock clock;
     ScriptedRandom random;
-    LessonState state;
-    Generators generators{state, display, random, clock};
-    Lessons lessons{state, display, timers, generators};
-    AnswerChecks checks{state, display, timers, generators};
+    MainWindowLogic logic{display, timers, clock, random};
+    LessonState &state = logic.state();
+    Generators &generators = logic.generators;
+    Lessons &lessons = logic.lessons;
+    AnswerChecks &checks = logic.checks;
 
     EngineRig()
     {
-        display.onTextChanged = [this](Item edit) {
-            switch (edit) {
-            case Item::MaskEdit2: checks.MaskEdit2Change(); break;
-            case Item::MaskEdit3: checks.MaskEdit3Change(); break;
-            case Item::MaskEdit4: checks.MaskEdit4Change(); break;
-            case Item::MaskEdit5: checks.MaskEdit5Change(); break;
-            default: break;
-            }
-        };
+        display.onTextChanged = [this](Item edit) { logic.onTextChanged(edit); };
         lessons.FormCreate();
         generators.setDecimalSeparator(",");
     }
+
+    EngineRig(const EngineRig &) = delete;
+    EngineRig &operator=(const EngineRig &) = delete;
 
     std::string text(Item item) const { return display.caption(item); }
     void type(Item edit, std::string_view text) { display.type(edit, text); }
@@ -87,16 +81,15 @@ inline void scriptTask(EngineRig &rig, int kind, std::initializer_list<int> draw
     scriptTask(rig, kind, std::span(drawn.begin(), drawn.size()));
 }
 
-/// The lesson buttons' commands, lesson 1 to 6.
-inline constexpr std::array<void (Lessons::*)(), 6> lessonCommands = {
-    &Lessons::BitBtn1Click, &Lessons::BitBtn2Click, &Lessons::BitBtn5Click,
-    &Lessons::BitBtn6Click, &Lessons::BitBtn7Click, &Lessons::BitBtn9Click,
+/// The lesson buttons, lesson 1 to 6, from the top of the column.
+inline constexpr std::array<Item, 6> lessonButtons = {
+    Item::BitBtn1, Item::BitBtn2, Item::BitBtn5, Item::BitBtn6, Item::BitBtn7, Item::BitBtn9,
 };
 
 /// The pupil clicks the button of `lesson`.
 inline void clickLesson(EngineRig &rig, int lesson)
 {
-    (rig.lessons.*lessonCommands[static_cast<std::size_t>(lesson - 1)])();
+    rig.logic.onClick(lessonButtons[static_cast<std::size_t>(lesson - 1)]);
 }
 
 /// The pupil chooses `lesson`, whose first task is drawn from the given numbers.

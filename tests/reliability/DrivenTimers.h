@@ -55,8 +55,9 @@ public:
     {
         for (int i = 0; i < timerCount; ++i) {
             const auto timer = static_cast<Timer>(i);
+            const TimerSettings before = m_seen[index(timer)];
             const TimerSettings after = m_window.timers().settings(timer);
-            if (changeBetween(m_seen[index(timer)], after) == TimerChange::Start)
+            if (ticking(after) && (!ticking(before) || after.interval != before.interval))
                 m_due[index(timer)] = m_now + after.interval;
             m_seen[index(timer)] = after;
         }
@@ -101,8 +102,8 @@ public:
             const QTimer *qtimer = m_qtimers[index(timer)];
             if (!qtimer)
                 return QStringLiteral("%1 has no QTimer").arg(QString::fromUtf8(nameOf(timer)));
-            if (qtimer->isActive() != settings.ticks() ||
-                (settings.ticks() && qtimer->interval() != settings.interval))
+            if (qtimer->isActive() != ticking(settings) ||
+                (ticking(settings) && qtimer->interval() != settings.interval))
                 return QStringLiteral("%1: settings enabled %2, interval %3, but the QTimer is %4 on %5 ms")
                     .arg(QString::fromUtf8(nameOf(timer)))
                     .arg(settings.enabled)
@@ -115,12 +116,13 @@ public:
 
 private:
     static std::size_t index(Timer timer) { return static_cast<std::size_t>(timer); }
+    static bool ticking(TimerSettings settings) { return settings.enabled && settings.interval > 0; }
 
     bool deliverNextTick(std::int64_t notAfter)
     {
         int next = -1;
         for (int i = 0; i < timerCount; ++i)
-            if (m_seen[static_cast<std::size_t>(i)].ticks() && m_due[static_cast<std::size_t>(i)] <= notAfter &&
+            if (ticking(m_seen[static_cast<std::size_t>(i)]) && m_due[static_cast<std::size_t>(i)] <= notAfter &&
                 (next < 0 || m_due[static_cast<std::size_t>(i)] < m_due[static_cast<std::size_t>(next)]))
                 next = i;
         if (next < 0)

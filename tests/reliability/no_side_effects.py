@@ -9,7 +9,8 @@ Runs PROGRAM under `strace -f -e trace=file,network,process` inside `xvfb-run` (
 session bus of its own where dbus-run-session is installed, as on a desktop), with a private HOME
 and XDG_RUNTIME_DIR, drives it with xdotool, closes it the way the window manager's close button
 does, and reads the trace. Exits 0 when the trace is clean, 1 with a report of every call found
-otherwise, and 77 (CTest's skip) when strace, Xvfb or xdotool is missing.
+otherwise, and 77 (CTest's skip) when strace, Xvfb or xdotool is missing; under CI (CI=true) a
+missing tool fails it (tests/support/needed_tools.py).
 """
 
 import ctypes
@@ -21,7 +22,9 @@ import sys
 import tempfile
 import time
 
-SKIP = 77
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import needed_tools  # noqa: E402
+
 SCREEN = "1024x768x24"
 
 # The main window, in window coordinates: the lesson buttons (left 16, 313 x 33), the About
@@ -42,10 +45,9 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     program = os.path.abspath(sys.argv[1])
-    missing = [tool for tool in ("strace", "xvfb-run", "Xvfb", "xdotool") if not shutil.which(tool)]
-    if missing:
-        print("SKIP: not installed: " + ", ".join(missing))
-        return SKIP
+    status = needed_tools.status_if_missing(["strace", "xvfb-run", "Xvfb", "xdotool"], "strace xvfb xdotool")
+    if status is not None:
+        return status
 
     with tempfile.TemporaryDirectory(prefix="zarnilo-trace-") as folder:
         command = ["xvfb-run", "-a", "-s", "-screen 0 " + SCREEN,

@@ -24,10 +24,15 @@ void SimulatedTimers::setInterval(Timer timer, int milliseconds)
     change(timer, after);
 }
 
+// The rule as the pupil's window keeps it, stated here on its own so that the window's timers
+// can be held to it: a timer counts a full interval afresh when it starts ticking, or when it
+// ticks on a new interval; any other write leaves its rhythm alone.
 void SimulatedTimers::change(Timer timer, TimerSettings after)
 {
     State &state = at(timer);
-    if (changeBetween(state.settings, after) == TimerChange::Start)
+    const bool wasTicking = state.settings.enabled && state.settings.interval > 0;
+    const bool willTick = after.enabled && after.interval > 0;
+    if (willTick && (!wasTicking || after.interval != state.settings.interval))
         state.nextTick = m_now + after.interval;
     state.settings = after;
 }
@@ -40,7 +45,7 @@ void SimulatedTimers::advance(std::int64_t milliseconds)
         Timer dueTimer{};
         for (int i = 0; i < timerCount; ++i) {
             State &state = m_timers[static_cast<std::size_t>(i)];
-            if (state.settings.ticks() && state.nextTick <= end && (!due || state.nextTick < due->nextTick)) {
+            if (ticks(static_cast<Timer>(i)) && state.nextTick <= end && (!due || state.nextTick < due->nextTick)) {
                 due = &state;
                 dueTimer = static_cast<Timer>(i);
             }

@@ -18,7 +18,8 @@ public:
     void setInterval(Timer timer, int milliseconds) override;
 
     TimerSettings settings(Timer timer) const { return at(timer).settings; }
-    bool ticks(Timer timer) const { return settings(timer).ticks(); }
+    /// Only an enabled timer with an interval above 0 ticks.
+    bool ticks(Timer timer) const { return settings(timer).enabled && settings(timer).interval > 0; }
     /// When the timer's next tick falls due, in simulated milliseconds.
     std::int64_t nextTick(Timer timer) const { return at(timer).nextTick; }
     std::int64_t now() const { return m_now; }

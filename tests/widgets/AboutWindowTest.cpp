@@ -215,7 +215,8 @@ void AboutWindowTest::escapeLeavesItOpenAndOkClosesIt()
 {
     QFETCH(std::function<void(TFO_programie &)>, close);
     const bool opened = openWithTheAboutButton([&] {
-        QCOMPARE(QApplication::focusWidget(), m_about->Button1);
+        // The focus arrives with the window's activation, which may come after the modal run starts.
+        QTRY_COMPARE(QApplication::focusWidget(), m_about->Button1);
         QTest::keyClick(m_about->windowHandle(), Qt::Key_Escape);
         QVERIFY(m_about->isVisible());
         QCOMPARE(QApplication::activeModalWidget(), m_about.get());
@@ -245,7 +246,7 @@ void AboutWindowTest::reopensWhereItWasLeftWithTheSameTexts()
     QVERIFY(openWithTheAboutButton([&] {
         QCOMPARE(m_about->pos(), movedTo);
         QCOMPARE(texts(), first);
-        QCOMPARE(QApplication::focusWidget(), m_about->Button1);
+        QTRY_COMPARE(QApplication::focusWidget(), m_about->Button1);
         clickInWindow(m_about.get(), m_about->Button1);
     }));
     QVERIFY(!m_about->isVisible());

@@ -1,11 +1,14 @@
 // The main window as the pupil meets it: the real widgets on the offscreen platform, clicked and
 // typed into through the window, and looked at pixel by pixel where the look is the behaviour.
 
+#include "FakeClock.h"
 #include "QtTestMain.h"
 
 #include "ui/formatka4_Unit.h"
 #include "ui/form/FormDescription.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -161,6 +164,13 @@ constexpr DesignedLabel designedLabels[] = {
     {"Label129", "Panel12", 170, 92, 8, 32},
 };
 
+/// Whether the test runs where fontconfig finds no font of the machine's own (the test's
+/// environment says so), so that every label is measured in the font the program ships.
+bool onlyTheShippedFont()
+{
+    return qgetenv("ZARNILO_TEST_FONTS") == "shipped only";
+}
+
 constexpr QRgb rgb(form::Rgb colour) { return colour.value; }
 QRgb colourAt(const QImage &image, QPoint point) { return image.pixel(point) & 0xFFFFFF; }
 
@@ -225,6 +235,8 @@ private slots:
     void fourthCharacterIsRefused();
     void pupilRoundTrip_data();
     void pupilRoundTrip();
+    void subPanelEditsMirrorIntoTheAnswerEdit_data();
+    void subPanelEditsMirrorIntoTheAnswerEdit();
     void panelHatch_data();
     void panelHatch();
     void subPanelHatchContinuesPanel2s_data();
@@ -247,6 +259,7 @@ private:
     void erase();
     void readTask(int kind, PupilAnswer &answer);
 
+    testing::FakeClock m_clock{12 * 3600 * 1000, 1};
     std::unique_ptr<TFormatka4> m_window;
 };
 
@@ -346,8 +359,9 @@ void MainWindowTest::labelGeometry_data()
                                   << QRect(label.left, label.top, label.width, label.height);
 }
 
-// A label is as wide as its caption advances in its font (a pixel either way is within the
-// design's measure) and exactly as high as the design's line for the font.
+// A label is as wide as its caption advances in its font and exactly as high as the design's line
+// for the font. The shipped font gives every designed width exactly; a font of the system's own
+// may be a pixel off either way, which is within the design's measure.
 void MainWindowTest::labelGeometry()
 {
     QFETCH(QString, parent);
@@ -358,6 +372,15 @@ void MainWindowTest::labelGeometry()
              parent);
     QCOMPARE(label->pos(), designed.topLeft());
     QCOMPARE(label->height(), designed.height());
+    if (onlyTheShippedFont()) {
+        const QStringList generic{QStringLiteral("Monospace"), QStringLiteral("Sans Serif"), QStringLiteral("Serif")};
+        for (const QString &family : QFontDatabase::families())
+            QVERIFY2(generic.contains(family) || family == QStringLiteral("Liberation Sans"),
+                     qPrintable(family + QStringLiteral(" is installed")));
+        QCOMPARE(QFontInfo(label->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(label->width(), designed.width());
+        return;
+    }
     QVERIFY2(qAbs(label->width() - designed.width()) <= 1,
              qPrintable(QStringLiteral("%1 px wide, designed %2").arg(label->width()).arg(designed.width())));
 }
@@ -438,8 +461,8 @@ void MainWindowTest::tabOrder()
     QFETCH(QStringList, shown);
     QFETCH(QStringList, path);
     showOnScreen();
-    // The window opens with the focus on the first stop.
-    QCOMPARE(QApplication::focusWidget(), item("BitBtn1"));
+    // The window opens with the focus on the first stop, once it is active.
+    QTRY_COMPARE(QApplication::focusWidget(), item("BitBtn1"));
     // Through the window's display, as the lesson logic shows panels.
     for (const QString &subPanel : subPanels)
         if (!shown.contains(subPanel))
@@ -500,12 +523,15 @@ void MainWindowTest::pupilRoundTrip_data()
 {
     QTest::addColumn<QString>("lessonButton");
     QTest::addColumn<int>("kind");
-    QTest::newRow("lesson 1, powers of ten") << "BitBtn1" << 1;
-    QTest::newRow("lesson 2, changing the exponent") << "BitBtn2" << 2;
-    QTest::newRow("lesson 3, negative exponents") << "BitBtn5" << 3;
-    QTest::newRow("lesson 4, rational exponents") << "BitBtn6" << 4;
-    QTest::newRow("lesson 5, product and quotient") << "BitBtn7" << 5;
-    QTest::newRow("lesson 6, power of a power") << "BitBtn9" << 6;
+    QTest::addColumn<QString>("subPanel"); // the task template drawn, where the lesson has two
+    QTest::newRow("lesson 1, powers of ten") << "BitBtn1" << 1 << QString();
+    QTest::newRow("lesson 2, changing the exponent") << "BitBtn2" << 2 << QString();
+    QTest::newRow("lesson 3, negative exponents") << "BitBtn5" << 3 << QString();
+    QTest::newRow("lesson 4, rational exponents") << "BitBtn6" << 4 << QString();
+    QTest::newRow("lesson 5, product of powers") << "BitBtn7" << 5 << "Panel11";
+    QTest::newRow("lesson 5, quotient of powers") << "BitBtn7" << 5 << "Panel10";
+    QTest::newRow("lesson 6, power of a power") << "BitBtn9" << 6 << "Panel9";
+    QTest::newRow("lesson 6, product with one exponent") << "BitBtn9" << 6 << "Panel8";
 }
 
 /// Reads the task as the pupil sees it and works out the answer by the lesson's rule.
@@ -595,9 +621,15 @@ void MainWindowTest::pupilRoundTrip()
 {
     QFETCH(QString, lessonButton);
     QFETCH(int, kind);
+    QFETCH(QString, subPanel);
+    // A clock that moves on at every reading, so that the lesson draws anew each time it is chosen.
+    m_window = std::make_unique<TFormatka4>(nullptr, &m_clock);
     showOnScreen();
 
     QVERIFY(clickOnScreen(item(lessonButton)));
+    for (int draw = 1; !subPanel.isEmpty() && !item(subPanel)->isVisible() && draw < 64; ++draw)
+        QVERIFY(clickOnScreen(item(lessonButton)));
+    QVERIFY2(subPanel.isEmpty() || item(subPanel)->isVisible(), qPrintable(subPanel + " never drawn"));
     QCOMPARE(int(m_window->logic().state().ExerciseKind), kind);
     PupilAnswer answer;
     readTask(kind, answer);
@@ -621,6 +653,36 @@ void MainWindowTest::pupilRoundTrip()
     type(firstRight == "0" ? "1" : "0");
     QVERIFY(clickOnScreen(item(answer.tick)));
     QCOMPARE(answerLabel->text(), answer.shownWhenWrong);
+}
+
+void MainWindowTest::subPanelEditsMirrorIntoTheAnswerEdit_data()
+{
+    QTest::addColumn<QString>("subPanel");
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("Panel8") << "Panel8" << "MaskEdit2";
+    QTest::newRow("Panel9") << "Panel9" << "MaskEdit3";
+    QTest::newRow("Panel10") << "Panel10" << "MaskEdit4";
+    QTest::newRow("Panel11") << "Panel11" << "MaskEdit5";
+}
+
+// What the pupil types into a sub-panel's edit is what the tick button judges: it reaches the
+// answer edit at every keystroke, and the edits of the other sub-panels stay as they were.
+void MainWindowTest::subPanelEditsMirrorIntoTheAnswerEdit()
+{
+    QFETCH(QString, subPanel);
+    QFETCH(QString, edit);
+    showOnScreen();
+    showOnly({"Panel2", subPanel});
+    const auto textOf = [this](const QString &name) { return qobject_cast<QLineEdit *>(item(name))->text(); };
+
+    QVERIFY(clickOnScreen(item(edit)));
+    type("-4");
+    QCOMPARE(textOf("MaskEdit1"), QStringLiteral("-4"));
+    type("2");
+    QCOMPARE(textOf("MaskEdit1"), QStringLiteral("-42"));
+    for (const QString other : {"MaskEdit2", "MaskEdit3", "MaskEdit4", "MaskEdit5"})
+        if (other != edit)
+            QCOMPARE(textOf(other), QString());
 }
 
 void MainWindowTest::panelHatch_data()
