@@ -1,6 +1,6 @@
 #include "o_programie_Unit.h"
 
-#include "AboutSettings.h"
+#include "ui/AboutSettings.h"
 #include "Fonts.h"
 
 #include <QDesktopServices>
@@ -103,7 +103,7 @@ TFO_programie::TFO_programie(QWidget *parent)
 // desktop shows, and this window stays open.
 void TFO_programie::L()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + QString::fromUtf8(about::webHost)));
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(about::webAddress)));
 }
 
 void TFO_programie::Label17Click()

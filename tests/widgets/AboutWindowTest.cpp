@@ -165,7 +165,7 @@ void AboutWindowTest::linkHandsItsAddressToTheDesktop_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address");
-    QTest::newRow("web") << "Label5" << QStringLiteral("http://") + QString::fromUtf8(about::webHost);
+    QTest::newRow("web") << "Label5" << QString::fromUtf8(about::webAddress);
     QTest::newRow("mail") << "Label17"
                           << QStringLiteral("mailto:") + QString::fromUtf8(about::mailAddress) +
                                  QStringLiteral("?subject=Brindel2.0");
