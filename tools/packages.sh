@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian packages the program needs to build and run, and those its tests need as well.
 
 # Liberation Sans 2 is fonts-liberation2 on Debian 12; from Debian 13 on fonts-liberation holds it
