@@ -95,7 +95,10 @@ bool AboutWindowTest::openWithTheAboutButton(const std::function<void()> &whileO
     QTimer watch;
     watch.setInterval(5);
     connect(&watch, &QTimer::timeout, this, [&] {
-        if (QApplication::activeModalWidget() != m_about.get() || !m_about->isVisible())
+        // Open means shown and active: Qt 6.8 activates a reopened dialog a moment after showing it,
+        // and only then gives its OK button the focus.
+        if (QApplication::activeModalWidget() != m_about.get() || !m_about->isVisible() ||
+            QApplication::activeWindow() != m_about.get())
             return;
         watch.stop();
         opened = true;
