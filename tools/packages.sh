@@ -1,4 +1,17 @@
+# SPDX-FileCopyrightText: 2026 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian packages the program needs to build and run, and those its tests need as well.
-BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fonts-liberation2"
+
+# Liberation Sans 2 is fonts-liberation2 on Debian 12; from Debian 13 on fonts-liberation holds it
+# and fonts-liberation2 is an empty transitional package.
+case "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" in
+bookworm) FONT_PACKAGE=fonts-liberation2 ;;
+*) FONT_PACKAGE=fonts-liberation ;;
+esac
+
+BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fontconfig $FONT_PACKAGE"
 RUN_PACKAGES="xvfb xauth x11-utils imagemagick xdotool qt6-translations-l10n"
-TEST_PACKAGES="libgtest-dev qt6-translations-l10n xvfb xauth x11-utils xdotool imagemagick strace dbus at-spi2-core python3-pyatspi appstream desktop-file-utils dpkg-dev time"
+TEST_PACKAGES="libgtest-dev qt6-translations-l10n xvfb xauth x11-utils xdotool imagemagick strace dbus at-spi2-core python3-pyatspi appstream appstream-util desktop-file-utils dpkg-dev time"
+# What tools/build-package needs besides the build's packages.
+PACKAGE_PACKAGES="dpkg-dev file gzip"

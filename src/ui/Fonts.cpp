@@ -47,9 +47,11 @@ bool systemFontMeasuresAsDesigned()
 // The shipped copy is read straight from the program's image: stored uncompressed, it is not
 // copied. Registering it costs start-up time and memory, so it is skipped where the system's font
 // measures the same.
+// A build without the shipped copy (ZARNILO_EMBED_FONTS off, as packages are built) relies on the
+// distribution's Liberation Sans, which its package depends on.
 void registerFonts()
 {
-    if (systemFontMeasuresAsDesigned())
+    if (!ZARNILO_EMBED_FONTS || systemFontMeasuresAsDesigned())
         return;
     for (const char *style : {"Regular", "Bold", "Italic", "BoldItalic"}) {
         const QResource font(QStringLiteral(":/fonts/LiberationSans-%1.ttf").arg(QLatin1String(style)));

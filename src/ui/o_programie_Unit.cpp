@@ -1,6 +1,6 @@
 #include "o_programie_Unit.h"
 
-#include "AboutSettings.h"
+#include "ui/AboutSettings.h"
 #include "Fonts.h"
 #include "ScreenPlace.h"
 
@@ -174,7 +174,7 @@ void TFO_programie::showEvent(QShowEvent *event)
 // desktop shows, and this window stays open.
 void TFO_programie::L()
 {
-    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + QString::fromUtf8(about::webHost)));
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(about::webAddress)));
 }
 
 void TFO_programie::Label17Click()

@@ -1,6 +1,10 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
 # Installs the build into a scratch prefix and checks that the desktop finds everything it needs:
-# the program, its desktop entry and metainfo (both valid), and the icon at every size.
+# the program, its desktop entry and metainfo (both valid, the strictest way each validator
+# knows), the icon at every size and as SVG, the manual page and the package's documents.
 set -eu
 build=$1
 id=$2
@@ -9,10 +13,15 @@ trap 'rm -rf "$prefix"' EXIT
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
+sizes="16 24 32 48 64 128 256"
 status=0
-for file in bin/zarnilo share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-    share/icons/hicolor/32x32/apps/$id.png share/icons/hicolor/64x64/apps/$id.png \
-    share/icons/hicolor/128x128/apps/$id.png share/icons/hicolor/256x256/apps/$id.png; do
+files="bin/zarnilo share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/zarnilo.1.gz
+    share/doc/zarnilo/copyright share/doc/zarnilo/changelog.gz"
+for size in $sizes; do
+    files="$files share/icons/hicolor/${size}x${size}/apps/$id.png"
+done
+for file in $files; do
     if [ ! -f "$prefix/$file" ]; then
         echo "missing: $file"
         status=1
@@ -20,14 +29,38 @@ for file in bin/zarnilo share/applications/$id.desktop share/metainfo/$id.metain
 done
 [ -x "$prefix/bin/zarnilo" ] || { echo "bin/zarnilo is not executable"; status=1; }
 
-desktop-file-validate "$prefix/share/applications/$id.desktop" || status=1
-grep -qx 'Categories=Education;Math;' "$prefix/share/applications/$id.desktop" || { echo "wrong Categories"; status=1; }
-grep -qx 'Name=Zarnilo' "$prefix/share/applications/$id.desktop" || { echo "wrong Name"; status=1; }
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" || status=1
+desktop="$prefix/share/applications/$id.desktop"
+desktop-file-validate "$desktop" || status=1
+grep -qx 'Categories=Education;Math;' "$desktop" || { echo "wrong Categories"; status=1; }
+grep -qx 'Name=Zarnilo' "$desktop" || { echo "wrong Name"; status=1; }
+# The window's WM_CLASS is the program's name, which the desktop matches the window to the entry by.
+grep -qx 'StartupWMClass=zarnilo' "$desktop" || { echo "wrong StartupWMClass"; status=1; }
 
-# The icon theme's sizes are the 32-pixel icon enlarged by whole factors.
-for size in 32 64 128 256; do
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$metainfo" || status=1
+appstream-util validate-relax --nonet "$metainfo" || status=1
+
+for size in $sizes; do
     got=$(identify -format '%wx%h' "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
     [ "$got" = "${size}x${size}" ] || { echo "icon ${size}: $got"; status=1; }
 done
+# The SVG draws the 32-pixel table's squares: square for square, it is the 32-pixel PNG.
+convert "$prefix/share/icons/hicolor/32x32/apps/$id.png" -depth 8 txt:- | python3 -c '
+import re, sys, xml.etree.ElementTree as ET
+png = {}
+for line in sys.stdin:
+    m = re.match(r"(\d+),(\d+): \((\d+),(\d+),(\d+),(\d+)\)", line)
+    if m and int(m[6]):
+        png[int(m[1]), int(m[2])] = "#%02x%02x%02x" % (int(m[3]), int(m[4]), int(m[5]))
+svg = {}
+for rect in ET.parse(sys.argv[1]).getroot():
+    x, y, w = (int(rect.get(k)) for k in ("x", "y", "width"))
+    for i in range(w):
+        svg[x + i, y] = rect.get("fill")
+differing = [p for p in set(png) | set(svg) if png.get(p) != svg.get(p)]
+if differing:
+    sys.exit("the SVG differs from the 32-pixel PNG at %d pixels, e.g. %s" % (len(differing), sorted(differing)[:3]))
+' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || status=1
+
+zcat "$prefix/share/man/man1/zarnilo.1.gz" | grep -q '^\.SH OPTIONS' || { echo "the manual page has no OPTIONS"; status=1; }
 exit $status

@@ -98,7 +98,10 @@ bool AboutWindowTest::openWithTheAboutButton(const std::function<void()> &whileO
     QTimer watch;
     watch.setInterval(5);
     connect(&watch, &QTimer::timeout, this, [&] {
-        if (QApplication::activeModalWidget() != m_about.get() || !m_about->isVisible())
+        // Open means shown and active: Qt 6.8 activates a reopened dialog a moment after showing it,
+        // and only then gives its OK button the focus.
+        if (QApplication::activeModalWidget() != m_about.get() || !m_about->isVisible() ||
+            QApplication::activeWindow() != m_about.get())
             return;
         watch.stop();
         opened = true;
@@ -168,7 +171,7 @@ void AboutWindowTest::linkHandsItsAddressToTheDesktop_data()
 {
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address");
-    QTest::newRow("web") << "Label5" << QStringLiteral("http://") + QString::fromUtf8(about::webHost);
+    QTest::newRow("web") << "Label5" << QString::fromUtf8(about::webAddress);
     QTest::newRow("mail") << "Label17"
                           << QStringLiteral("mailto:") + QString::fromUtf8(about::mailAddress) +
                                  QStringLiteral("?subject=Brindel2.0");
