@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lesson 2's generator draws again while its task would need exponent form, reseeding from the
 // millisecond clock each time; a rejected seed therefore repeats until the clock moves on, and a
 // next command blocks for as many clock milliseconds as rejected seeds follow one another from the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor: the least a Qt 6 Widgets program of Zarnilo's shape costs on this machine. One fixed
 // 731 x 489 window with 30 labels and a 100 ms timer that does nothing. Zarnilo's own figures
 // are read against it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The measuring probe. It is linked, unchanged, into the bench builds of Zarnilo and of the floor
 // program and starts with their application object (Q_COREAPP_STARTUP_FUNCTION), so both are
 // measured by the same code; the programs themselves know nothing of it.

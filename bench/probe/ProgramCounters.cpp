@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Zarnilo's own counter for the probe: the paint events its two face boxes have seen, as they
 // count them themselves.
 #include "Probe.h"

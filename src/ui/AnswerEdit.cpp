@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "AnswerEdit.h"
 
 #include "Fonts.h"

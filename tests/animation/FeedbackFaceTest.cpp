@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The face that fades in and out for two seconds after every judged answer.
 
 #include "AnimationTest.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The worked examples of lessons 1, 3 and 4, built up item by item on their 100 ms timers.
 
 #include "AnimationTest.h"

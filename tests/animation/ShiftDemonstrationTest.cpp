@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lesson 2's demonstration: one form of 12345,6 a second, with the caption and arrows that tell
 // which way the decimal comma moves.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timer rule the window's timers follow, and the simulated timers the logic's tests run on.
 
 #include "AnimationTest.h"

@@ -1,4 +1,8 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """End-to-end test of Zarnilo's answer check: the real program on a virtual X display.
 
 Usage: answer_check_e2e.py PROGRAM [--shots DIR] [--keep-shots] [--no-screen-reader]

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Consistency of the main window's form description: the tables must agree with one another and
 // with the rules by which the window is put together, so that a mistyped row shows up here rather
 // than as a misplaced item on the screen.

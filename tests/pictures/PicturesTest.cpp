@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures against the pixels their descriptions fix. Every expectation here is written out
 // afresh from the description of each picture (formulas, row lists, colour tables), never taken
 // from the tables that draw the pictures.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The main window's six timers, ticked by the test on a simulated clock instead of by the event

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hostile text in every answer edit of the real main window: characters outside the Basic
 // Multilingual Plane, combining marks, direction marks, control characters and a line of 10,000
 // characters, typed, pasted and committed by an input method. Each edit keeps at most three UTF-16

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Hours of classroom use in seconds: the main window's timers driven on a simulated clock through
 // a million ticks, the lessons' worked examples animating and the feedback face coming and going
 // every few seconds, with the window painted as it goes. Its memory must stay flat.

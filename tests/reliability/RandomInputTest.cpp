@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A classroom's worth of random input on the real main window: clicks anywhere, lesson, tick and
 // arrow buttons, the About window and its OK, Tab, keys, typed, pasted and inserted text (hostile
 // text included) and hours of timer ticks between them, in an order drawn from one seed. After

@@ -1,4 +1,8 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """The real program, traced while a pupil clicks through every lesson, types answers and opens and
 closes the About window on an X server: it must write no file, open no network socket and start no
 process.

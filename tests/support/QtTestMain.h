@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The entry point of a test of the real windows: the program's own font set-up around the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Driving the real main window as a pupil does: shown and taking input, clicked where an item lies.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The About window: opened by the main window's About button, its texts, its two links handed to
 // the desktop, and the ways it closes and comes back.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds in the main window: every text as text, every edit as an editable
 // text, every button by a name (the glyph-only ones too), and the face's verdict while it shows.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window as the pupil meets it: the real widgets on the offscreen platform, clicked and
 // typed into through the window, and looked at pixel by pixel where the look is the behaviour.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "FormDescription.h"
 
 // The main window's items as they are created, one row per item. Within each table the rows follow

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two face image sets of the feedback animation: `buzia1`, the yellow smiling face, and
 // `buzia2`, the red frowning one. Frame 0 is the strongest face; each higher frame is paler,
 // fading towards white, and the last frames are empty.

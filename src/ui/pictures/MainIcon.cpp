@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's icon: a white card with cut corners bearing "x²", in the colours of the standard
 // 16-colour palette, transparent outside the card.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Every picture of the program, drawn pixel for pixel from tables: the button glyphs, the braces
