@@ -141,7 +141,8 @@ private:
         if (m_firstPaintNs == 0 && widget->isWindow() && (m_window.isEmpty() || widget->objectName() == m_window)) {
             m_firstPaintNs = monotonicNs();
             // Runs once the event loop is free again: the whole first frame is painted and flushed.
-            QMetaObject::invokeMethod(this, [this] { firstFrameDone(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this] { firstFrameDone(); }, Qt::QueuedConnection);
         }
     }
 

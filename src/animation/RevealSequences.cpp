@@ -29,6 +29,7 @@ constexpr RevealStep lesson1Steps[] = {
 };
 
 // Lesson 3: 5^-3 = 1/5^3 = 1/125, blinking the exponents -3 and 3 together twice.
+// clang-format off
 constexpr RevealStep lesson3Steps[] = {
     {4, Show, {Label18}},                            // the heading
     {10, Show, {Label19, Label24}},                  // 5^-3
@@ -41,8 +42,10 @@ constexpr RevealStep lesson3Steps[] = {
     {60, Show, {Label32}},                           // =
     {70, Show, {Label33, Label34, Label35}},         // 1 over 125
 };
+// clang-format on
 
 // Lesson 4: 5^(2/5) = the fifth root of 5^2, blinking first the two 2s, then the two 5s.
+// clang-format off
 constexpr RevealStep lesson4Steps[] = {
     {4, Show, {Label39}},                    // the heading
     {10, Show, {Label40}},                   // the base 5
@@ -58,6 +61,7 @@ constexpr RevealStep lesson4Steps[] = {
     {75, Hide, {Label45, Label41}},
     {80, Show, {Label45, Label41}},
 };
+// clang-format on
 
 } // namespace
 

@@ -11,7 +11,8 @@
 
 namespace zarnilo {
 
-enum class Reveal : bool { Hide, Show };
+enum class Reveal : bool { Hide,
+                           Show };
 
 /// At one tick of a worked example, show or hide a few of its items.
 struct RevealStep {

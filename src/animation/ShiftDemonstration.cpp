@@ -23,8 +23,8 @@ struct Direction {
 constexpr Direction towardsHigherRows{"Przesuwamy przecinek w lewo - wykładnik potęgi rośnie", Image5, Image6};
 constexpr Direction towardsLowerRows{"Przesuwamy przecinek w prawo - wykładnik potęgi maleje", Image7, Image8};
 
-constexpr int exponentGap = 5;  // between the end of the equation and its exponent
-constexpr int arrowGap = 10;    // between the exponent and its arrow
+constexpr int exponentGap = 5; // between the end of the equation and its exponent
+constexpr int arrowGap = 10;   // between the exponent and its arrow
 
 } // namespace
 

@@ -198,9 +198,12 @@ void Generators::generate(int kind)
 {
     using Generator = void (Generators::*)();
     static constexpr std::array<Generator, 6> byKind = {
-        &Generators::NewPowerOfTenTask,       &Generators::NewExponentShiftTask,
-        &Generators::NewNegativeExponentTask, &Generators::NewRationalExponentTask,
-        &Generators::NewPowerOperationsTask1, &Generators::NewPowerOperationsTask2,
+        &Generators::NewPowerOfTenTask,
+        &Generators::NewExponentShiftTask,
+        &Generators::NewNegativeExponentTask,
+        &Generators::NewRationalExponentTask,
+        &Generators::NewPowerOperationsTask1,
+        &Generators::NewPowerOperationsTask2,
     };
     if (kind >= 1 && kind <= 6)
         (this->*byKind[static_cast<std::size_t>(kind - 1)])();

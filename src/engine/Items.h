@@ -10,6 +10,7 @@ namespace zarnilo {
 
 // Every display item of the main window, by the name it has on the form.
 // Window items first, then the content of each panel, in creation order.
+// clang-format off
 #define ZARNILO_MAIN_WINDOW_ITEMS(X)                                                                          \
     /* the window */                                                                                          \
     X(Shape8) X(Shape2) X(Label5) X(Shape3) X(Shape1) X(Label6) X(Image5) X(Image6) X(Image7) X(Image8)        \
@@ -49,6 +50,7 @@ namespace zarnilo {
     X(Shape16) X(Label103) X(PaintBox2) X(Label118) X(Label117) X(Label119) X(Label120) X(Label121)            \
     X(Label122) X(Label123) X(Label124) X(Label125) X(Label126) X(Label128) X(Label129) X(MaskEdit6)           \
     X(BitBtn8) X(BitBtn10) X(MaskEdit7)
+// clang-format on
 
 #define ZARNILO_ENUMERATOR(name) name,
 enum class Item : std::uint16_t { ZARNILO_MAIN_WINDOW_ITEMS(ZARNILO_ENUMERATOR) };
@@ -58,18 +60,27 @@ enum class Item : std::uint16_t { ZARNILO_MAIN_WINDOW_ITEMS(ZARNILO_ENUMERATOR) 
 inline constexpr int itemCount = 0 ZARNILO_MAIN_WINDOW_ITEMS(ZARNILO_COUNT);
 #undef ZARNILO_COUNT
 
-constexpr int indexOf(Item item) { return static_cast<int>(item); }
+constexpr int indexOf(Item item)
+{
+    return static_cast<int>(item);
+}
 
 /// The item's name on the form, such as "Label118".
 std::string_view nameOf(Item item);
 
 /// The six timers of the main window.
-enum class Timer : std::uint8_t { Timer1, Timer2, Timer3, Timer4, Timer5, Timer6 };
+enum class Timer : std::uint8_t { Timer1,
+                                  Timer2,
+                                  Timer3,
+                                  Timer4,
+                                  Timer5,
+                                  Timer6 };
 inline constexpr int timerCount = 6;
 
 std::string_view nameOf(Timer timer);
 
 /// The two sets of face pictures: happy and sad.
-enum class ImageSet : std::uint8_t { buzia1, buzia2 };
+enum class ImageSet : std::uint8_t { buzia1,
+                                     buzia2 };
 
 } // namespace zarnilo

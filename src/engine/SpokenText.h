@@ -23,14 +23,14 @@ inline constexpr std::string_view unknown = "…";
 std::string number(std::string_view text);
 
 // The tasks, one per task template, from the texts of their number labels.
-std::string powerOfTenTask(std::string_view number);                             // lesson 1
-std::string exponentShiftTask(std::string_view number, std::string_view factor); // lesson 2
-std::string negativeExponentTask(std::string_view base, std::string_view exponent); // lesson 3
+std::string powerOfTenTask(std::string_view number);                                        // lesson 1
+std::string exponentShiftTask(std::string_view number, std::string_view factor);            // lesson 2
+std::string negativeExponentTask(std::string_view base, std::string_view exponent);         // lesson 3
 std::string rationalExponentTask(std::string_view numerator, std::string_view denominator); // lesson 4
-std::string productOfPowersTask(std::string_view first, std::string_view second);  // lesson 5, 5^a . 5^b
+std::string productOfPowersTask(std::string_view first, std::string_view second);           // lesson 5, 5^a . 5^b
 std::string quotientOfPowersTask(std::string_view numerator, std::string_view denominator); // lesson 5, 3^a / 3^b
-std::string powerOfPowerTask(std::string_view inner, std::string_view outer);       // lesson 6, (2^a)^b
-std::string productWithOneExponentTask(std::string_view first, std::string_view second); // lesson 6, a^3 . b^3
+std::string powerOfPowerTask(std::string_view inner, std::string_view outer);               // lesson 6, (2^a)^b
+std::string productWithOneExponentTask(std::string_view first, std::string_view second);    // lesson 6, a^3 . b^3
 
 /// What each answer edit asks for.
 inline constexpr std::string_view exponent = "wykładnik";

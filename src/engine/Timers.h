@@ -37,7 +37,9 @@ struct TimerSettings {
     constexpr bool ticks() const { return enabled && interval > 0; }
 };
 
-enum class TimerChange { None, Start, Stop };
+enum class TimerChange { None,
+                         Start,
+                         Stop };
 
 constexpr TimerChange changeBetween(TimerSettings before, TimerSettings after)
 {

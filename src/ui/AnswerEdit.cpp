@@ -26,9 +26,9 @@ public:
             input.truncate(AnswerEdit::maximumLength);
         for (qsizetype i = 0; i < input.size(); ++i) {
             const QChar c = input.at(i);
-            const bool paired = c.isHighSurrogate() ? i + 1 < input.size() && input.at(i + 1).isLowSurrogate()
-                              : c.isLowSurrogate()  ? i > 0 && input.at(i - 1).isHighSurrogate()
-                                                    : true;
+            const bool paired = c.isHighSurrogate()  ? i + 1 < input.size() && input.at(i + 1).isLowSurrogate()
+                                : c.isLowSurrogate() ? i > 0 && input.at(i - 1).isHighSurrogate()
+                                                     : true;
             if (!paired) {
                 input.remove(i--, 1);
                 if (position > i + 1)

@@ -38,7 +38,7 @@ void FormPanel::paintEvent(QPaintEvent *)
         return;
     const QColor highlight = palette().color(QPalette::Light);
     const QColor shadow = palette().color(QPalette::Dark);
-    drawBevel(painter, rect(), highlight, shadow);                  // raised
+    drawBevel(painter, rect(), highlight, shadow);                        // raised
     drawBevel(painter, rect().adjusted(1, 1, -1, -1), shadow, highlight); // lowered
 }
 

@@ -64,7 +64,7 @@ private:
 
     QWidget *m_window;
     std::array<QWidget *, itemCount> m_widgets{};
-    std::array<bool, itemCount> m_visible{};               // the visible property the logic gave
+    std::array<bool, itemCount> m_visible{};                // the visible property the logic gave
     std::array<Qt::FocusPolicy, itemCount> m_focusPolicy{}; // as created
     // Where no announcements exist, the focused item says a message as its description until
     // the focus leaves it; then it gets its own description back.

@@ -139,9 +139,13 @@ TFO_programie::TFO_programie(QWidget *parent)
     place(new AboutLabel(QStringLiteral("Rok produkcji: 2008"), this), 8, 96, plain)
         ->setObjectName(QStringLiteral("Label16"));
 
-    Label5 = place(new LinkLabel(QString::fromUtf8(about::webHost), [this] { L(); }, this), 8, 120, link);
+    Label5 = place(new LinkLabel(
+                       QString::fromUtf8(about::webHost), [this] { L(); }, this),
+                   8, 120, link);
     Label5->setObjectName(QStringLiteral("Label5"));
-    Label17 = place(new LinkLabel(QString::fromUtf8(about::mailAddress), [this] { Label17Click(); }, this), 8, 136, link);
+    Label17 = place(new LinkLabel(
+                        QString::fromUtf8(about::mailAddress), [this] { Label17Click(); }, this),
+                    8, 136, link);
     Label17->setObjectName(QStringLiteral("Label17"));
 
     Button1 = new QPushButton(QStringLiteral("OK"), this);

@@ -60,6 +60,7 @@ const Items lesson4All{Label39, Label40, Label43, Label44, Label45, Label42, Lab
 
 const Items lesson3UpToFraction{Label18, Label19, Label24, Label25, Label29, Label28, Label30, Label31};
 
+// clang-format off
 const RevealLesson lessons[] = {
     {"lesson1", BitBtn1, Timer::Timer1, Panel1, {lesson1All.begin(), lesson1All.end()},
      {
@@ -121,6 +122,7 @@ const RevealLesson lessons[] = {
      },
      BitBtn2},
 };
+// clang-format on
 
 class RevealSequencesTest : public AnimationTest, public ::testing::WithParamInterface<RevealLesson> {
 protected:
@@ -225,6 +227,7 @@ void PrintTo(const PupilsView &view, std::ostream *out) { *out << view.name; }
 
 // What the pupil sees of each example, item by item, through one cycle. The whole example goes at
 // the cycle's last tick, and each blink is half a second off.
+// clang-format off
 const PupilsView pupilsViews[] = {
     {"lesson1", BitBtn1, 200,
      {
@@ -275,6 +278,7 @@ const PupilsView pupilsViews[] = {
          {Label47, {{40, 100}}},                     // 5 under the root
      }},
 };
+// clang-format on
 
 class PupilsViewTest : public AnimationTest, public ::testing::WithParamInterface<PupilsView> {
 protected:

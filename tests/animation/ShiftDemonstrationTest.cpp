@@ -24,16 +24,19 @@ struct RowTexts {
 };
 
 // Rows 1 to 12.
+// clang-format off
 constexpr RowTexts rows[] = {
     {"12345,6 = 1234560000 x 10", "-5"}, {"12345,6 = 123456000 x 10", "-4"}, {"12345,6 = 12345600 x 10", "-3"},
     {"12345,6 = 1234560 x 10", "-2"},    {"12345,6 = 123456 x 10", "-1"},    {"12345,6 = 12345,6 x 10", "0"},
     {"12345,6 = 1234,56 x 10", "1"},     {"12345,6 = 123,456 x 10", "2"},    {"12345,6 = 12,3456 x 10", "3"},
     {"12345,6 = 1,23456 x 10", "4"},     {"12345,6 = 0,123456 x 10", "5"},   {"12345,6 = 0,0123456 x 10", "6"},
 };
+// clang-format on
 
 const RowTexts &row(int number) { return rows[number - 1]; }
 
-enum class Way { Left, Right }; // the way the comma moves to reach the next row
+enum class Way { Left,
+                 Right }; // the way the comma moves to reach the next row
 
 constexpr std::string_view leftCaption = "Przesuwamy przecinek w lewo - wykładnik potęgi rośnie";
 constexpr std::string_view rightCaption = "Przesuwamy przecinek w prawo - wykładnik potęgi maleje";
@@ -98,6 +101,7 @@ TEST_F(ShiftDemonstrationTest, stepsThroughTheRowsOneASecondTurningAtTheFirstAnd
 TEST_F(ShiftDemonstrationTest, theExponentAndItsArrowFollowTheTextWhateverItsWidth)
 {
     using WidthRule = std::function<int(Item, std::string_view)>;
+    // clang-format off
     const WidthRule rules[] = {
         [](Item, std::string_view text) { return 7 * static_cast<int>(text.size()); },
         // Each label its own font, and digits wider than commas, blanks and signs.
@@ -109,6 +113,7 @@ TEST_F(ShiftDemonstrationTest, theExponentAndItsArrowFollowTheTextWhateverItsWid
         },
         [](Item label, std::string_view text) { return label == Label20 ? 400 - 11 * static_cast<int>(text.size()) : 1; },
     };
+    // clang-format on
     app.click(BitBtn2);
     for (std::size_t r = 0; r < std::size(rules); ++r) {
         app.display.textWidth = rules[r];

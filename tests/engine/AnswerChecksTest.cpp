@@ -24,11 +24,13 @@ TEST(EqualityRule, anAnswerIsRightOnlyWhenItIsTheExpectedTextExactly)
         const char *expected;
         bool right;
     };
+    // clang-format off
     const Case cases[] = {
         {"3", "3", true},   {" 3", "3", false}, {"3 ", "3", false}, {"03", "3", false},
         {"+3", "3", false}, {"0", "0", true},   {"-0", "0", false}, {"", "", true},
         {"", "3", false},   {"3", "", false},   {"-3", "-3", true}, {"3", "-3", false},
     };
+    // clang-format on
     for (const Case &c : cases)
         EXPECT_EQ(sameText(c.typed, c.expected), c.right) << '"' << c.typed << "\" for \"" << c.expected << '"';
 }
@@ -41,12 +43,14 @@ TEST(CheckCommand, judgesTheTypedTextAndShowsTheAnswerWhenItIsWrong)
         const char *typed;
         bool right;
     };
+    // clang-format off
     const Case cases[] = {
         {1, {3, 0}, "3", true},        {1, {3, 0}, " 3", false},  {1, {3, 0}, "3 ", false},
         {1, {3, 0}, "03", false},      {1, {3, 0}, "+3", false},  {1, {3, 0}, "", false},
         {2, {5, 0, 1, 0}, "0", true},  {2, {5, 0, 1, 0}, "-0", false},
         {1, {12, 1}, "-12", true},     {1, {12, 1}, "12", false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "lesson " << c.lesson << ", typed \"" << c.typed << '"');
         EngineRig rig;
@@ -100,10 +104,12 @@ TEST(CheckCommand, rationalExponentWantsTheIndexAndThePowerInTheirOwnEdits)
         const char *power; // MaskEdit6
         bool right;
     };
+    // clang-format off
     const Case cases[] = {
         {"4", "3", true}, {"3", "4", false}, {"4", "4", false}, {"5", "3", false},
         {"", "", false},  {"4", "", false},  {" 4", "3", false}, {"4", "03", false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "index \"" << c.index << "\", power \"" << c.power << '"');
         EngineRig rig;
@@ -136,6 +142,7 @@ TEST(NextCommand, judgesTheOldTaskThenDrawsANewOneIntoEmptyEdits)
         std::vector<Typed> typed;
         bool right;
     };
+    // clang-format off
     const Case cases[] = {
         {1, {3, 0}, {5, 1}, {{MaskEdit1, "3"}}, true},
         {1, {3, 0}, {5, 1}, {{MaskEdit1, "-5"}}, false}, // the new task's answer is not the old one's
@@ -147,6 +154,7 @@ TEST(NextCommand, judgesTheOldTaskThenDrawsANewOneIntoEmptyEdits)
         {4, {3, 4}, {5, 2}, {{MaskEdit7, "4"}, {MaskEdit6, "3"}}, true},
         {4, {3, 4}, {5, 2}, {{MaskEdit7, "2"}, {MaskEdit6, "5"}}, false},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << "lesson " << c.lesson << ", typed \"" << c.typed.front().text << '"');
         EngineRig rig;
@@ -204,12 +212,14 @@ TEST(NextCommand, emptiesTheSubPanelEditSoWhatIsSeenIsWhatIsJudged)
         const char *firstAnswer;
         const char *secondAnswer;
     };
+    // clang-format off
     const Case cases[] = {
         {5, {0, -2, 7}, {0, 1, 1}, MaskEdit5, Panel11, "5", "2"},
         {5, {1, 4, -6}, {1, 1, 1}, MaskEdit4, Panel10, "10", "0"},
         {6, {0, -3, 4}, {0, 2, 3}, MaskEdit3, Panel9, "-12", "6"},
         {6, {1, 5, -7}, {1, 2, 2}, MaskEdit2, Panel8, "-35", "4"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         SCOPED_TRACE(::testing::Message() << nameOf(c.edit) << " on " << nameOf(c.subPanel));
         EngineRig rig;

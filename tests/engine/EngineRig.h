@@ -86,7 +86,12 @@ inline void scriptTask(EngineRig &rig, int kind, std::initializer_list<int> draw
 
 /// The lesson buttons, lesson 1 to 6, from the top of the column.
 inline constexpr std::array<Item, 6> lessonButtons = {
-    Item::BitBtn1, Item::BitBtn2, Item::BitBtn5, Item::BitBtn6, Item::BitBtn7, Item::BitBtn9,
+    Item::BitBtn1,
+    Item::BitBtn2,
+    Item::BitBtn5,
+    Item::BitBtn6,
+    Item::BitBtn7,
+    Item::BitBtn9,
 };
 
 /// The pupil clicks the button of `lesson`.

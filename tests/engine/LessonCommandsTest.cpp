@@ -55,7 +55,11 @@ TEST(LessonState, startsAsTheWindowIsCreated)
 
 // What a lesson command leaves on the window. Coin0 and Coin1: the sub-panel that the task's coin
 // picks, shown by the generator.
-enum class Want : std::uint8_t { Shown, Hidden, Kept, Coin0, Coin1 };
+enum class Want : std::uint8_t { Shown,
+                                 Hidden,
+                                 Kept,
+                                 Coin0,
+                                 Coin1 };
 constexpr Want S = Want::Shown, H = Want::Hidden, K = Want::Kept, C0 = Want::Coin0, C1 = Want::Coin1;
 
 struct VisibilityRow {
@@ -63,6 +67,7 @@ struct VisibilityRow {
     std::array<Want, 6> byLesson;
 };
 
+// clang-format off
 const VisibilityRow lessonTable[] = {
     //             lesson 1  2   3   4   5   6
     {Panel1,  {S, H, H, H, H, H}},
@@ -84,6 +89,7 @@ const VisibilityRow lessonTable[] = {
     {Label37, {H, H, S, K, K, K}},
     {Label38, {H, H, S, K, K, K}},
 };
+// clang-format on
 
 struct TimerRow {
     Timer timer;

@@ -15,6 +15,7 @@ TEST(GeneralNumberFormat, writesLikeTheTaskLabelsDo)
         const char *comma;
         const char *fullStop;
     };
+    // clang-format off
     const Case cases[] = {
         {12.34, "12,34", "12.34"},
         {12340, "12340", "12340"},
@@ -38,6 +39,7 @@ TEST(GeneralNumberFormat, writesLikeTheTaskLabelsDo)
         {100000000, "100000000", "100000000"},
         {1234.0 / 100.0 * 1e-3, "0,01234", "0.01234"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         EXPECT_EQ(formatGeneral(c.value, ","), c.comma) << c.value;
         EXPECT_EQ(formatGeneral(c.value, "."), c.fullStop) << c.value;
@@ -60,8 +62,7 @@ TEST(DecimalIntegerText, isTheBareDigitsWithAMinusForNegatives)
         long long value;
         const char *text;
     };
-    for (const Case &c : {Case{0, "0"}, {3, "3"}, {-3, "-3"}, {12, "12"}, {-12, "-12"}, {625, "625"},
-                          {-42, "-42"}, {100000, "100000"}})
+    for (const Case &c : {Case{0, "0"}, {3, "3"}, {-3, "-3"}, {12, "12"}, {-12, "-12"}, {625, "625"}, {-42, "-42"}, {100000, "100000"}})
         EXPECT_EQ(decimalText(c.value), c.text) << c.value;
 }
 

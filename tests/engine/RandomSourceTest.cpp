@@ -66,8 +66,8 @@ TEST(SeededRandom, drawsAreRoughlyUniform)
 // draws after seeds one millisecond apart: those must spread evenly too, and independently.
 TEST(SeededRandom, firstDrawsAfterNeighbouringSeedsAreRoughlyUniform)
 {
-    const int total = 60'000; // one minute of clock readings
-    std::vector<int> powerOfTenTasks(24); // n 1..12 and the coin, as lesson 1 draws them
+    const int total = 60'000;                   // one minute of clock readings
+    std::vector<int> powerOfTenTasks(24);       // n 1..12 and the coin, as lesson 1 draws them
     std::vector<int> negativeExponentTasks(16); // a and n of lesson 3
     for (int i = 0; i < total; ++i) {
         SeededRandom random;

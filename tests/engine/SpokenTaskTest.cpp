@@ -47,12 +47,14 @@ void expectHeard(int kind, const HeardTask &task, const char *separator = ",")
 
 TEST(SpokenTask, powerOfTenSaysTheNumberAsTheCaptionWritesIt)
 {
+    // clang-format off
     const HeardTask tasks[] = {
         {{3, 0}, "1000 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
         {{3, 1}, "0,001 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
         {{12, 0}, "1000000000000 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
         {{12, 1}, "0,000000000001 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
     };
+    // clang-format on
     for (const HeardTask &task : tasks)
         expectHeard(1, task);
     // The lesson's own comma stays a comma where the regional separator is a full stop.
@@ -61,12 +63,14 @@ TEST(SpokenTask, powerOfTenSaysTheNumberAsTheCaptionWritesIt)
 
 TEST(SpokenTask, exponentShiftSaysBothNumbersWithTheRegionalSeparator)
 {
+    // clang-format off
     const HeardTask tasks[] = {
         {{1234, 2, 1, 2}, "12,34 równa się 0,1234 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
         {{1234, 2, 0, 3}, "12,34 równa się 12340 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
         {{5, 0, 1, 0}, "5 równa się 5 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
         {{10000, 0, 0, 4}, "10000 równa się 100000000 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
     };
+    // clang-format on
     for (const HeardTask &task : tasks)
         expectHeard(2, task);
     expectHeard(2, {{1234, 2, 1, 2}, "12.34 równa się 0.1234 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}}, ".");
@@ -74,11 +78,13 @@ TEST(SpokenTask, exponentShiftSaysBothNumbersWithTheRegionalSeparator)
 
 TEST(SpokenTask, negativeExponentSaysTheMinusAndAsksForTheDenominator)
 {
+    // clang-format off
     const HeardTask tasks[] = {
         {{2, 4}, "2 do potęgi minus 4 równa się 1 przez …", {{MaskEdit1, "mianownik"}}},
         {{3, 2}, "3 do potęgi minus 2 równa się 1 przez …", {{MaskEdit1, "mianownik"}}},
         {{5, 1}, "5 do potęgi minus 1 równa się 1 przez …", {{MaskEdit1, "mianownik"}}},
     };
+    // clang-format on
     for (const HeardTask &task : tasks)
         expectHeard(3, task);
 }
@@ -86,11 +92,13 @@ TEST(SpokenTask, negativeExponentSaysTheMinusAndAsksForTheDenominator)
 TEST(SpokenTask, rationalExponentNamesTheIndexAndThePowerEditsApart)
 {
     const std::vector<Edit> edits = {{MaskEdit7, "stopień pierwiastka"}, {MaskEdit6, "wykładnik potęgi pod pierwiastkiem"}};
+    // clang-format off
     const HeardTask tasks[] = {
         {{3, 4}, "5 do potęgi 3 przez 4 równa się pierwiastek stopnia … z 5 do potęgi …", edits},
         {{2, 4}, "5 do potęgi 2 przez 4 równa się pierwiastek stopnia … z 5 do potęgi …", edits}, // not reduced
         {{7, 2}, "5 do potęgi 7 przez 2 równa się pierwiastek stopnia … z 5 do potęgi …", edits},
     };
+    // clang-format on
     for (const HeardTask &task : tasks)
         expectHeard(4, task);
 }
@@ -98,6 +106,7 @@ TEST(SpokenTask, rationalExponentNamesTheIndexAndThePowerEditsApart)
 // MaskEdit1 lies under the sub-panel and takes its edit's text, so it is asked the same.
 TEST(SpokenTask, powerOperations1ReadsTheProductOrTheQuotientOnScreen)
 {
+    // clang-format off
     const HeardTask tasks[] = {
         {{0, 3, 4}, "5 do potęgi 3 razy 5 do potęgi 4 równa się 5 do potęgi …",
          {{MaskEdit5, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
@@ -108,12 +117,14 @@ TEST(SpokenTask, powerOperations1ReadsTheProductOrTheQuotientOnScreen)
         {{1, -10, 0}, "3 do potęgi minus 10 przez 3 do potęgi 0 równa się 3 do potęgi …",
          {{MaskEdit4, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
     };
+    // clang-format on
     for (const HeardTask &task : tasks)
         expectHeard(5, task);
 }
 
 TEST(SpokenTask, powerOperations2AsksForTheBaseOrTheExponentAsTheTemplateDoes)
 {
+    // clang-format off
     const HeardTask tasks[] = {
         {{1, 5, 2}, "5 do potęgi 3 razy 2 do potęgi 3 równa się … do potęgi 3",
          {{MaskEdit2, "podstawa"}, {MaskEdit1, "podstawa"}}},
@@ -124,6 +135,7 @@ TEST(SpokenTask, powerOperations2AsksForTheBaseOrTheExponentAsTheTemplateDoes)
         {{0, -3, -4}, "2 do potęgi minus 3, całość do potęgi minus 4, równa się 2 do potęgi …",
          {{MaskEdit3, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
     };
+    // clang-format on
     for (const HeardTask &task : tasks)
         expectHeard(6, task);
 }
@@ -133,11 +145,12 @@ TEST(SpokenTask, powerOperations2AsksForTheBaseOrTheExponentAsTheTemplateDoes)
 TEST(SpokenTask, everyNewTaskIsToldAtOnce)
 {
     struct Step {
-        int lesson;                // 0: the next command
+        int lesson; // 0: the next command
         std::vector<int> drawn;
         Item edit;
         const char *words;
     };
+    // clang-format off
     const Step steps[] = {
         {1, {3, 0}, MaskEdit1, "1000 równa się 10 do potęgi …"},
         {0, {4, 0}, MaskEdit1, "10000 równa się 10 do potęgi …"},
@@ -147,6 +160,7 @@ TEST(SpokenTask, everyNewTaskIsToldAtOnce)
         {6, {1, 5, 2}, MaskEdit2, "5 do potęgi 3 razy 2 do potęgi 3 równa się … do potęgi 3"},
         {0, {0, 4, 3}, MaskEdit3, "2 do potęgi 4, całość do potęgi 3, równa się 2 do potęgi …"},
     };
+    // clang-format on
     EngineRig rig;
     for (const Step &step : steps) {
         rig.display.descriptionChanges.clear();
@@ -174,6 +188,7 @@ TEST(SpokenVerdict, checkSaysRightOrWrongWithTheAnswerTheLabelShows)
         Item label;
         const char *heard;
     };
+    // clang-format off
     const Case cases[] = {
         {1, {3, 1}, {{MaskEdit1, "-3"}}, BitBtn4, Label4, "Dobrze"},
         {1, {3, 1}, {{MaskEdit1, "3"}}, BitBtn4, Label4, "Źle, odpowiedź: -3"},
@@ -183,6 +198,7 @@ TEST(SpokenVerdict, checkSaysRightOrWrongWithTheAnswerTheLabelShows)
         {4, {3, 4}, {{MaskEdit6, "3"}, {MaskEdit7, "4"}}, BitBtn10, Label118, "Dobrze"},
         {4, {3, 4}, {{MaskEdit6, "4"}, {MaskEdit7, "3"}}, BitBtn10, Label118, "Źle, odpowiedź: 4, 3"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         EngineRig rig;
         chooseLesson(rig, c.lesson, c.drawn);
@@ -218,12 +234,14 @@ TEST(SpokenVerdict, nextSaysWhatTheFaceShowsThenTheNewTask)
         std::vector<int> next;
         const char *heard;
     };
+    // clang-format off
     const Case cases[] = {
         {1, {3, 0}, {MaskEdit1, "3"}, {2, 1}, "Dobrze. 0,01 równa się 10 do potęgi …"},
         {1, {3, 0}, {MaskEdit1, "-3"}, {2, 1}, "Źle. 0,01 równa się 10 do potęgi …"},
         {4, {3, 4}, {MaskEdit6, "3"}, {5, 6}, "Źle. 5 do potęgi 5 przez 6 równa się pierwiastek stopnia … z 5 do potęgi …"},
         {5, {0, 3, 4}, {MaskEdit5, "7"}, {1, 5, 9}, "Dobrze. 3 do potęgi 5 przez 3 do potęgi 9 równa się 3 do potęgi …"},
     };
+    // clang-format on
     for (const Case &c : cases) {
         EngineRig rig;
         chooseLesson(rig, c.lesson, c.drawn);

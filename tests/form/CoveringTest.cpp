@@ -23,13 +23,20 @@ public:
         const auto note = [this](Item item, Place place, Size size) {
             m_rects[static_cast<std::size_t>(indexOf(item))] = {place.left, place.top, size.width, size.height};
         };
-        for (const auto &e : labels()) note(e.item, e.place, e.designedSize);
-        for (const auto &e : shapes()) note(e.item, e.place, e.size);
-        for (const auto &e : panels()) note(e.item, e.place, e.size);
-        for (const auto &e : buttons()) note(e.item, e.place, e.size);
-        for (const auto &e : edits()) note(e.item, e.place, e.size);
-        for (const auto &e : pictures()) note(e.item, e.place, e.size);
-        for (const auto &e : paintBoxes()) note(e.item, e.place, e.size);
+        for (const auto &e : labels())
+            note(e.item, e.place, e.designedSize);
+        for (const auto &e : shapes())
+            note(e.item, e.place, e.size);
+        for (const auto &e : panels())
+            note(e.item, e.place, e.size);
+        for (const auto &e : buttons())
+            note(e.item, e.place, e.size);
+        for (const auto &e : edits())
+            note(e.item, e.place, e.size);
+        for (const auto &e : pictures())
+            note(e.item, e.place, e.size);
+        for (const auto &e : paintBoxes())
+            note(e.item, e.place, e.size);
         m_visible.fill(true);
     }
 
@@ -62,16 +69,20 @@ TEST(Covering, stacksAsTheFormCreatesItsItems)
         bool above;
     };
     for (const Case c : {
-             Case{Panel12, Panel2, true},      Case{Panel2, Panel12, false},
-             Case{Panel12, MaskEdit1, true},   // through Panel2, which lies lower
-             Case{Panel10, MaskEdit1, true},   // created later, in the same panel
-             Case{Panel9, Panel8, true},       Case{Panel10, Panel11, false},
-             Case{MaskEdit1, Label38, true},   // windowed over drawn, whatever the order
-             Case{Label4, PaintBox1, true},    // both drawn: the later one
-             Case{Panel2, PaintBox1, false},   // nothing lies above what holds it
+             Case{Panel12, Panel2, true},
+             Case{Panel2, Panel12, false},
+             Case{Panel12, MaskEdit1, true}, // through Panel2, which lies lower
+             Case{Panel10, MaskEdit1, true}, // created later, in the same panel
+             Case{Panel9, Panel8, true},
+             Case{Panel10, Panel11, false},
+             Case{MaskEdit1, Label38, true}, // windowed over drawn, whatever the order
+             Case{Label4, PaintBox1, true},  // both drawn: the later one
+             Case{Panel2, PaintBox1, false}, // nothing lies above what holds it
              Case{PaintBox1, Panel2, false},
-             Case{Panel1, Panel6, true},       Case{Panel7, Panel1, false},
-             Case{BitBtn1, Shape8, true},      Case{Label6, Label5, true},
+             Case{Panel1, Panel6, true},
+             Case{Panel7, Panel1, false},
+             Case{BitBtn1, Shape8, true},
+             Case{Label6, Label5, true},
          })
         EXPECT_EQ(stackedAbove(c.upper, c.lower), c.above) << nameOf(c.upper) << " over " << nameOf(c.lower);
 }

@@ -26,7 +26,13 @@ using enum zarnilo::Item;
 
 constexpr Size clientArea{731, 489};
 
-enum class Kind { Label, Shape, Panel, Button, Edit, Picture, PaintBox };
+enum class Kind { Label,
+                  Shape,
+                  Panel,
+                  Button,
+                  Edit,
+                  Picture,
+                  PaintBox };
 
 /// What every table says about an item: where it lies and in what.
 struct Row {
@@ -38,9 +44,14 @@ struct Row {
 };
 
 Size sizeOf(const LabelEntry &label) { return label.designedSize; }
-template <class Entry> Size sizeOf(const Entry &entry) { return entry.size; }
+template <class Entry>
+Size sizeOf(const Entry &entry)
+{
+    return entry.size;
+}
 
-template <class Entry> void collect(std::span<const Entry> table, Kind kind, std::vector<Row> &rows)
+template <class Entry>
+void collect(std::span<const Entry> table, Kind kind, std::vector<Row> &rows)
 {
     for (const Entry &entry : table)
         rows.push_back({entry.item, entry.parent, entry.place, sizeOf(entry), kind});
@@ -163,7 +174,8 @@ TEST(FormDescription, LabelsWithTheSameTextInTheSameFontAreEquallyWide)
     // the same text; a caption that extends another is wider than it.
     const auto withDigitsAlike = [](std::string_view caption) {
         std::string text(caption);
-        std::ranges::replace_if(text, [](unsigned char c) { return std::isdigit(c) != 0; }, '0');
+        std::ranges::replace_if(
+            text, [](unsigned char c) { return std::isdigit(c) != 0; }, '0');
         return text;
     };
     std::map<std::tuple<int, FontStyle, std::string>, const LabelEntry *> byText;

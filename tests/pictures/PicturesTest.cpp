@@ -252,17 +252,13 @@ private slots:
         const auto onArrow = [&](int c, int r) {
             switch (which) {
             case Picture::UpArrow:
-                return (within(r, 1, 12) && std::abs(c - 12) <= r - 1)
-                       || (within(r, 13, 20) && within(c, 7, 17));
+                return (within(r, 1, 12) && std::abs(c - 12) <= r - 1) || (within(r, 13, 20) && within(c, 7, 17));
             case Picture::DownArrow:
-                return (within(r, 9, 20) && std::abs(c - 12) <= 20 - r)
-                       || (within(r, 1, 8) && within(c, 7, 17));
+                return (within(r, 9, 20) && std::abs(c - 12) <= 20 - r) || (within(r, 1, 8) && within(c, 7, 17));
             case Picture::LeftArrow:
-                return (within(c, 1, 12) && std::abs(r - 12) <= c - 1)
-                       || (within(c, 13, 20) && within(r, 7, 17));
+                return (within(c, 1, 12) && std::abs(r - 12) <= c - 1) || (within(c, 13, 20) && within(r, 7, 17));
             default: // the right arrow and the arrow glyph
-                return (within(c, 9, 20) && std::abs(r - 12) <= 20 - c)
-                       || (within(c, 1, 8) && within(r, 7, 17));
+                return (within(c, 9, 20) && std::abs(r - 12) <= 20 - c) || (within(c, 1, 8) && within(r, 7, 17));
             }
         };
         const QImage image = picture(which);
@@ -319,11 +315,26 @@ private slots:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("columns");
         const char *rows[26] = {};
-        rows[2] = "25-27";       rows[3] = "24-28";      rows[4] = "24-28";      rows[5] = "23-28";
-        rows[6] = "22-28";       rows[7] = "21-27";      rows[8] = "21-26";      rows[9] = "20-25";
-        rows[10] = "19-24";      rows[11] = "5,18-23";   rows[12] = "4-6,17-22"; rows[13] = "4-7,16-21";
-        rows[14] = "5-8,15-20";  rows[15] = "6-8,14-19"; rows[16] = "6-9,13-18"; rows[17] = "7-10,12-17";
-        rows[18] = "8-16";       rows[19] = "8-15";      rows[20] = "9-14";      rows[21] = "10-13";
+        rows[2] = "25-27";
+        rows[3] = "24-28";
+        rows[4] = "24-28";
+        rows[5] = "23-28";
+        rows[6] = "22-28";
+        rows[7] = "21-27";
+        rows[8] = "21-26";
+        rows[9] = "20-25";
+        rows[10] = "19-24";
+        rows[11] = "5,18-23";
+        rows[12] = "4-6,17-22";
+        rows[13] = "4-7,16-21";
+        rows[14] = "5-8,15-20";
+        rows[15] = "6-8,14-19";
+        rows[16] = "6-9,13-18";
+        rows[17] = "7-10,12-17";
+        rows[18] = "8-16";
+        rows[19] = "8-15";
+        rows[20] = "9-14";
+        rows[21] = "10-13";
         rows[22] = "11";
         for (int r = 0; r < 26; ++r)
             QTest::addRow("row %d", r) << r << QString::fromLatin1(rows[r] ? rows[r] : "");
@@ -395,8 +406,7 @@ private slots:
                 if ((p & 0xFFFFFF) == buttonGround)
                     continue;
                 QVERIFY2(qRed(p) >= qGreen(p) && qGreen(p) >= qBlue(p), qPrintable(where(c, r) + hex(p)));
-                if (std::abs(qRed(p) - 0xEC) <= 16 && std::abs(qGreen(p) - 0xE9) <= 16
-                    && std::abs(qBlue(p) - 0xD8) <= 16)
+                if (std::abs(qRed(p) - 0xEC) <= 16 && std::abs(qGreen(p) - 0xE9) <= 16 && std::abs(qBlue(p) - 0xD8) <= 16)
                     ++nearGround;
             }
         QVERIFY2(nearGround >= 4, "the rim should be smoothed into the ground with drawn pixels");
@@ -416,8 +426,7 @@ private slots:
 
         // Mid tones about #B9B39C in the middle.
         const QRgb middle = image.pixel(8, 8);
-        QVERIFY2(std::abs(qRed(middle) - 0xB9) <= 0x18 && std::abs(qGreen(middle) - 0xB3) <= 0x18
-                     && std::abs(qBlue(middle) - 0x9C) <= 0x18,
+        QVERIFY2(std::abs(qRed(middle) - 0xB9) <= 0x18 && std::abs(qGreen(middle) - 0xB3) <= 0x18 && std::abs(qBlue(middle) - 0x9C) <= 0x18,
                  qPrintable(hex(middle)));
 
         // The darkest pixels, #666358 to about #726D5D, lie on the lower-left and upper-right rim.
@@ -754,9 +763,9 @@ private slots:
         }
         for (auto [c, r] : sadRing())
             QVERIFY2(rgbAt(box, c, r) == ringColour, qPrintable(where(c, r) + hex(rgbAt(box, c, r))));
-        QCOMPARE(hex(rgbAt(box, 21, 15)), hex(laterFill)); // between the eyes
-        QCOMPARE(hex(rgbAt(box, 17, 15)), hex(laterLine)); // an eye
-        QCOMPARE(hex(rgbAt(box, 21, 21)), hex(laterLine)); // the frown
+        QCOMPARE(hex(rgbAt(box, 21, 15)), hex(laterFill));                 // between the eyes
+        QCOMPARE(hex(rgbAt(box, 17, 15)), hex(laterLine));                 // an eye
+        QCOMPARE(hex(rgbAt(box, 21, 21)), hex(laterLine));                 // the frown
         QCOMPARE(hex(rgbAt(box, 21, 37)), hex(rgbAt(background, 21, 37))); // below the ring
         QCOMPARE(hex(rgbAt(box, 40, 40)), hex(rgbAt(background, 40, 40))); // the box's last pixel
     }
@@ -773,12 +782,12 @@ private slots:
         QCOMPARE(painter.opacity(), 0.5);
         painter.end();
 
-        QCOMPARE(hex(rgbAt(box, 5, 7)), hex(panelColour));            // frame corner: masked
-        QCOMPARE(hex(rgbAt(box, 5 + 19, 7 + 19)), hex(0xFFFF00));     // fill
-        QCOMPARE(hex(rgbAt(box, 5 + 16, 7 + 2)), hex(0x000000));      // top of the outline
-        QCOMPARE(hex(rgbAt(box, 5 + 20, 7 + 27)), hex(0x000000));     // bottom of the smile
-        QCOMPARE(hex(rgbAt(box, 5 + 3, 7 + 17)), hex(panelColour));   // left of the outline
-        QCOMPARE(hex(rgbAt(box, 4, 26)), hex(panelColour));           // outside the frame
+        QCOMPARE(hex(rgbAt(box, 5, 7)), hex(panelColour));          // frame corner: masked
+        QCOMPARE(hex(rgbAt(box, 5 + 19, 7 + 19)), hex(0xFFFF00));   // fill
+        QCOMPARE(hex(rgbAt(box, 5 + 16, 7 + 2)), hex(0x000000));    // top of the outline
+        QCOMPARE(hex(rgbAt(box, 5 + 20, 7 + 27)), hex(0x000000));   // bottom of the smile
+        QCOMPARE(hex(rgbAt(box, 5 + 3, 7 + 17)), hex(panelColour)); // left of the outline
+        QCOMPARE(hex(rgbAt(box, 4, 26)), hex(panelColour));         // outside the frame
     }
 
     // ---- program icon ----

@@ -25,7 +25,9 @@ using namespace zarnilo::reliability;
 
 namespace {
 
-enum class Entry { Typed, Pasted, InputMethod };
+enum class Entry { Typed,
+                   Pasted,
+                   InputMethod };
 
 QString emoji() { return QString::fromUtf8("\xF0\x9F\x98\x80"); } // U+1F600, two units
 
@@ -44,12 +46,14 @@ struct EditHome {
     Item panel;
 };
 
+// clang-format off
 const EditHome editHomes[] = {
     {Item::MaskEdit1, Item::BitBtn1, Item::Panel2},  {Item::MaskEdit2, Item::BitBtn9, Item::Panel8},
     {Item::MaskEdit3, Item::BitBtn9, Item::Panel9},  {Item::MaskEdit4, Item::BitBtn7, Item::Panel10},
     {Item::MaskEdit5, Item::BitBtn7, Item::Panel11}, {Item::MaskEdit6, Item::BitBtn6, Item::Panel12},
     {Item::MaskEdit7, Item::BitBtn6, Item::Panel12},
 };
+// clang-format on
 
 } // namespace
 
@@ -167,8 +171,7 @@ QList<QPair<Item, QString>> HostileTextTest::rightAnswers() const
     if (state.ExerciseKind == 4)
         return {{Item::MaskEdit6, caption(Item::Label117)}, {Item::MaskEdit7, caption(Item::Label119)}};
     const QString answer = QString::fromStdString(state.ExpectedAnswer);
-    for (const auto &[panel, subEdit] : {std::pair{Item::Panel8, Item::MaskEdit2}, {Item::Panel9, Item::MaskEdit3},
-                                         {Item::Panel10, Item::MaskEdit4}, {Item::Panel11, Item::MaskEdit5}})
+    for (const auto &[panel, subEdit] : {std::pair{Item::Panel8, Item::MaskEdit2}, {Item::Panel9, Item::MaskEdit3}, {Item::Panel10, Item::MaskEdit4}, {Item::Panel11, Item::MaskEdit5}})
         if (m_window->display().widget(panel)->isVisible())
             return {{subEdit, answer}};
     return {{Item::MaskEdit1, answer}};
@@ -187,11 +190,11 @@ void HostileTextTest::hostileTextInEveryEdit_data()
         QString keptPasted; // what stays when pasted or committed by an input method
     };
     const QString e = emoji();
-    const QString one = QString::fromUtf8("\xF0\x9D\x9F\x99");          // U+1D7D9 double-struck 1
-    const QString two = QString::fromUtf8("\xF0\x9D\x9F\x9A");          // U+1D7DA double-struck 2
-    const QString cjk = QString::fromUtf8("\xF0\xA0\x80\x80");          // U+20000
-    const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D");        // U+1F44D
-    const QString tone = QString::fromUtf8("\xF0\x9F\x8F\xBD");         // U+1F3FD skin tone modifier
+    const QString one = QString::fromUtf8("\xF0\x9D\x9F\x99");   // U+1D7D9 double-struck 1
+    const QString two = QString::fromUtf8("\xF0\x9D\x9F\x9A");   // U+1D7DA double-struck 2
+    const QString cjk = QString::fromUtf8("\xF0\xA0\x80\x80");   // U+20000
+    const QString thumb = QString::fromUtf8("\xF0\x9F\x91\x8D"); // U+1F44D
+    const QString tone = QString::fromUtf8("\xF0\x9F\x8F\xBD");  // U+1F3FD skin tone modifier
     const QString high(QChar(0xD83D)), low(QChar(0xDE00));
     const QList<Case> cases{
         {"an emoji", e, e, e},
@@ -214,7 +217,10 @@ void HostileTextTest::hostileTextInEveryEdit_data()
         {"a byte order mark", QStringLiteral("\uFEFF7"), QStringLiteral("\uFEFF7"), QStringLiteral("\uFEFF7")},
         // A key press whose text is a control character (Tab, Return, Escape, ...) inserts nothing;
         // pasted or committed, control characters stay as they are.
-        {"control characters", QStringLiteral("\a\x1b" "3"), QStringLiteral("3"), QStringLiteral("\a\x1b" "3")},
+        {"control characters", QStringLiteral("\a\x1b"
+                                              "3"),
+         QStringLiteral("3"), QStringLiteral("\a\x1b"
+                                             "3")},
         {"a tab and a line break", QStringLiteral("\t5\n6"), QStringLiteral("56"), QStringLiteral("\t5\n")},
         {"a NUL", QStringLiteral("1") + QChar(0) + QStringLiteral("2"), QStringLiteral("12"),
          QStringLiteral("1") + QChar(0) + QStringLiteral("2")},

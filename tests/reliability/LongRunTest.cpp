@@ -122,8 +122,7 @@ void LongRunTest::answer(bool right)
                    {Item::MaskEdit7, m_invariants->label(Item::Label119)->text()}};
     } else {
         Item target = Item::MaskEdit1;
-        for (const auto &[panel, subEdit] : {std::pair{Item::Panel8, Item::MaskEdit2}, {Item::Panel9, Item::MaskEdit3},
-                                             {Item::Panel10, Item::MaskEdit4}, {Item::Panel11, Item::MaskEdit5}})
+        for (const auto &[panel, subEdit] : {std::pair{Item::Panel8, Item::MaskEdit2}, {Item::Panel9, Item::MaskEdit3}, {Item::Panel10, Item::MaskEdit4}, {Item::Panel11, Item::MaskEdit5}})
             if (m_window->display().widget(panel)->isVisible())
                 target = subEdit;
         answers = {{target, QString::fromStdString(state.ExpectedAnswer)}};
@@ -133,7 +132,8 @@ void LongRunTest::answer(bool right)
         edit->setFocus(Qt::TabFocusReason);
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
-        const QString typed = right ? text : text == QStringLiteral("7") ? QStringLiteral("8") : QStringLiteral("7");
+        const QString typed = right ? text : text == QStringLiteral("7") ? QStringLiteral("8")
+                                                                         : QStringLiteral("7");
         for (const QChar c : typed)
             QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     }

@@ -59,7 +59,8 @@ void writeWhere()
                                 runningEvent.load(), static_cast<unsigned long long>(runningSeed.load()),
                                 static_cast<unsigned long long>(runningSeed.load()));
     if (n > 0)
-        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line, static_cast<std::size_t>(n));
+        [[maybe_unused]]
+        const auto written = ::write(STDERR_FILENO, line, static_cast<std::size_t>(n));
 }
 
 struct sigaction previousHandlers[32];
@@ -100,26 +101,26 @@ const QStringList textPieces{
     QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("5"),
     QStringLiteral("9"), QStringLiteral("-"), QStringLiteral("+"), QStringLiteral(" "), QStringLiteral(","),
     QStringLiteral("."), QStringLiteral("x"), QStringLiteral("ż"), QStringLiteral("Ó"),
-    QStringLiteral("\u2212"),                     // minus sign
-    QString::fromUtf8("\xF0\x9F\x98\x80"),        // U+1F600 grinning face
-    QString::fromUtf8("\xF0\x9D\x9F\x99"),        // U+1D7D9 double-struck one
-    QString::fromUtf8("\xF0\xA0\x80\x80"),        // U+20000, a CJK ideograph
+    QStringLiteral("\u2212"),                              // minus sign
+    QString::fromUtf8("\xF0\x9F\x98\x80"),                 // U+1F600 grinning face
+    QString::fromUtf8("\xF0\x9D\x9F\x99"),                 // U+1D7D9 double-struck one
+    QString::fromUtf8("\xF0\xA0\x80\x80"),                 // U+20000, a CJK ideograph
     QString::fromUtf8("\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD"), // thumbs up with a skin tone
-    QStringLiteral("\u0301"),                     // combining acute accent
-    QStringLiteral("\u200B"),                     // zero-width space
-    QStringLiteral("\u200D"),                     // zero-width joiner
-    QStringLiteral("\u200E"),                     // left-to-right mark
-    QStringLiteral("\u200F"),                     // right-to-left mark
-    QStringLiteral("\u202E"),                     // right-to-left override
-    QStringLiteral("\u0663"),                     // Arabic-Indic digit three
-    QStringLiteral("\uFEFF"),                     // byte order mark
-    QStringLiteral("\uFFFD"),                     // replacement character
-    QStringLiteral("\uFFFF"),                     // a noncharacter
-    QStringLiteral("\u2028"),                     // line separator
-    QString(QChar(0x0000)),                       // NUL
+    QStringLiteral("\u0301"),                              // combining acute accent
+    QStringLiteral("\u200B"),                              // zero-width space
+    QStringLiteral("\u200D"),                              // zero-width joiner
+    QStringLiteral("\u200E"),                              // left-to-right mark
+    QStringLiteral("\u200F"),                              // right-to-left mark
+    QStringLiteral("\u202E"),                              // right-to-left override
+    QStringLiteral("\u0663"),                              // Arabic-Indic digit three
+    QStringLiteral("\uFEFF"),                              // byte order mark
+    QStringLiteral("\uFFFD"),                              // replacement character
+    QStringLiteral("\uFFFF"),                              // a noncharacter
+    QStringLiteral("\u2028"),                              // line separator
+    QString(QChar(0x0000)),                                // NUL
     QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("\r"), QStringLiteral("\x1b"),
-    QString(QChar(0xD83D)),                       // half of a surrogate pair: high
-    QString(QChar(0xDE00)),                       // and low, each alone
+    QString(QChar(0xD83D)), // half of a surrogate pair: high
+    QString(QChar(0xDE00)), // and low, each alone
 };
 
 enum class EventKind {
@@ -144,6 +145,7 @@ struct Weighted {
     int weight;
 };
 
+// clang-format off
 constexpr Weighted eventWeights[] = {
     {EventKind::ClickAnyPoint, 180}, {EventKind::DoubleClickAnyPoint, 15}, {EventKind::LessonButton, 70},
     {EventKind::Tick, 80},           {EventKind::Arrow, 60},               {EventKind::About, 4},
@@ -151,6 +153,7 @@ constexpr Weighted eventWeights[] = {
     {EventKind::TypeRightAnswer, 30}, {EventKind::Paste, 60},              {EventKind::Insert, 20},
     {EventKind::InputMethod, 30},    {EventKind::Ticks, 150},
 };
+// clang-format on
 
 struct KeyStroke {
     Qt::Key key;
@@ -489,8 +492,7 @@ QString RandomInputTest::runEvent(EventKind kind, const Draws &draws)
             break;
         default: {
             Item edit = Item::MaskEdit1;
-            for (const auto &[panel, subEdit] : {std::pair{Item::Panel8, Item::MaskEdit2}, {Item::Panel9, Item::MaskEdit3},
-                                                 {Item::Panel10, Item::MaskEdit4}, {Item::Panel11, Item::MaskEdit5}})
+            for (const auto &[panel, subEdit] : {std::pair{Item::Panel8, Item::MaskEdit2}, {Item::Panel9, Item::MaskEdit3}, {Item::Panel10, Item::MaskEdit4}, {Item::Panel11, Item::MaskEdit5}})
                 if (m_window->display().widget(panel)->isVisible())
                     edit = subEdit;
             answers = {{edit, QString::fromStdString(state.ExpectedAnswer)}};

@@ -42,7 +42,7 @@ inline QString escaped(const QString &text)
     QString out;
     for (const QChar c : text)
         out += c.unicode() >= 0x20 && c.unicode() < 0x7F ? QString(c)
-                                                          : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
+                                                         : QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QChar(u'0'));
     return out;
 }
 

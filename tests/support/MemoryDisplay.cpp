@@ -22,7 +22,11 @@ std::size_t layerOf(Item box)
     return box == Item::PaintBox2 ? 1 : 0;
 }
 
-template <class Entry> form::Size designedSize(const Entry &entry) { return entry.size; }
+template <class Entry>
+form::Size designedSize(const Entry &entry)
+{
+    return entry.size;
+}
 form::Size designedSize(const form::LabelEntry &entry) { return entry.designedSize; }
 
 constexpr Item faceBoxes[] = {Item::PaintBox1, Item::PaintBox2};

@@ -12,12 +12,12 @@
 #include <QApplication>
 #include <QTest>
 
-#define ZARNILO_QT_TEST_MAIN(TestClass)                                                                  \
-    int main(int argc, char *argv[])                                                                         \
-    {                                                                                                        \
-        zarnilo::prepareFontRendering(); /* before the application object, as the program does */          \
-        QApplication application(argc, argv);                                                               \
-        zarnilo::registerFonts();                                                                            \
-        TestClass test;                                                                                      \
-        return QTest::qExec(&test, argc, argv);                                                              \
+#define ZARNILO_QT_TEST_MAIN(TestClass)                                                           \
+    int main(int argc, char *argv[])                                                              \
+    {                                                                                             \
+        zarnilo::prepareFontRendering(); /* before the application object, as the program does */ \
+        QApplication application(argc, argv);                                                     \
+        zarnilo::registerFonts();                                                                 \
+        TestClass test;                                                                           \
+        return QTest::qExec(&test, argc, argv);                                                   \
     }

@@ -489,13 +489,27 @@ void MainWindowTest::fourthCharacterIsRefused_data()
     QTest::addColumn<QString>("edit");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("digits") << "MaskEdit1" << "1234" << "123";
-    QTest::newRow("a minus sign") << "MaskEdit2" << "-125" << "-12";
-    QTest::newRow("letters") << "MaskEdit3" << "abcd" << "abc";
-    QTest::newRow("Polish letters") << "MaskEdit4" << "żółć" << "żół";
-    QTest::newRow("signs and a blank") << "MaskEdit5" << "+ 0x" << "+ 0";
-    QTest::newRow("under the root") << "MaskEdit6" << "9999" << "999";
-    QTest::newRow("the root's index") << "MaskEdit7" << "x-y+" << "x-y";
+    QTest::newRow("digits") << "MaskEdit1"
+                            << "1234"
+                            << "123";
+    QTest::newRow("a minus sign") << "MaskEdit2"
+                                  << "-125"
+                                  << "-12";
+    QTest::newRow("letters") << "MaskEdit3"
+                             << "abcd"
+                             << "abc";
+    QTest::newRow("Polish letters") << "MaskEdit4"
+                                    << "żółć"
+                                    << "żół";
+    QTest::newRow("signs and a blank") << "MaskEdit5"
+                                       << "+ 0x"
+                                       << "+ 0";
+    QTest::newRow("under the root") << "MaskEdit6"
+                                    << "9999"
+                                    << "999";
+    QTest::newRow("the root's index") << "MaskEdit7"
+                                      << "x-y+"
+                                      << "x-y";
 }
 
 void MainWindowTest::fourthCharacterIsRefused()
@@ -662,10 +676,14 @@ void MainWindowTest::subPanelEditsMirrorIntoTheAnswerEdit_data()
 {
     QTest::addColumn<QString>("subPanel");
     QTest::addColumn<QString>("edit");
-    QTest::newRow("Panel8") << "Panel8" << "MaskEdit2";
-    QTest::newRow("Panel9") << "Panel9" << "MaskEdit3";
-    QTest::newRow("Panel10") << "Panel10" << "MaskEdit4";
-    QTest::newRow("Panel11") << "Panel11" << "MaskEdit5";
+    QTest::newRow("Panel8") << "Panel8"
+                            << "MaskEdit2";
+    QTest::newRow("Panel9") << "Panel9"
+                            << "MaskEdit3";
+    QTest::newRow("Panel10") << "Panel10"
+                             << "MaskEdit4";
+    QTest::newRow("Panel11") << "Panel11"
+                             << "MaskEdit5";
 }
 
 // What the pupil types into a sub-panel's edit is what the tick button judges: it reaches the

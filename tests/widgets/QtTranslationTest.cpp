@@ -57,7 +57,7 @@ void QtTranslationTest::editMenuIsPolishUnderAPolishDesktop()
     TFormatka4 window;
     auto *edit = window.findChild<QLineEdit *>(QStringLiteral("MaskEdit1"));
     QVERIFY(edit);
-    edit->setText(QStringLiteral("12")); // so that every entry has something to act on
+    edit->setText(QStringLiteral("12"));                               // so that every entry has something to act on
     QCOMPARE(contextMenuTexts(edit).first(), QStringLiteral("&Undo")); // Qt's own, untranslated
 
     QVERIFY(installQtTranslation(QLocale::system()));

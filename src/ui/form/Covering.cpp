@@ -19,7 +19,11 @@ struct Facts {
     bool windowed = false; // a window of its own: above everything its parent draws itself
 };
 
-template <class Entry> Size sizeOf(const Entry &entry) { return entry.size; }
+template <class Entry>
+Size sizeOf(const Entry &entry)
+{
+    return entry.size;
+}
 Size sizeOf(const LabelEntry &entry) { return entry.designedSize; }
 
 template <class Entry>
@@ -61,7 +65,6 @@ std::vector<Item> chainTo(Item item)
         chain.insert(chain.begin(), *p);
     return chain;
 }
-
 
 /// The item's designed rectangle in the window, cut to the panels that hold it.
 Rect designedRect(Item item)

@@ -30,6 +30,7 @@ constexpr bool ownSize = false;
 // Labels: item, parent, caption, left/top, designed width/height, font (height, style), colour,
 // at start, transparency. The designed height is the font's line height. The panel headings are
 // opaque: they fill their strip with the panel colour so the hatch does not run through their text.
+// clang-format off
 constexpr LabelEntry labelTable[] = {
     // the window: the heading "Wybierz  ćwiczenie" and its light copy, 2 pixels lower and to the right
     {Label5,   window,  "Wybierz  ćwiczenie",                             {48, 48},   {146, 19}, {16, Bold},       headingShadowColour, shown,  transparent},
@@ -173,9 +174,11 @@ constexpr LabelEntry labelTable[] = {
     {Label128, Panel12, "_",                                              {114, 68},  {11, 22},  {19, Regular},    black,               shown,  transparent},
     {Label129, Panel12, "/",                                              {170, 92},  {8, 32},   {27, Regular},    black,               shown,  transparent},
 };
+// clang-format on
 
 // Shapes: item, parent, left/top, size, figure, brush, colour. None has an outline. A circle is the
 // largest one that fits its rectangle, centred in it; what lies outside the parent is cut off.
+// clang-format off
 constexpr ShapeEntry shapeTable[] = {
     // the window: the cross-hatch over the whole client area and the three pale discs that run out of it
     {Shape8,  window,  {0, 0},      {731, 489}, Rectangle, Cross,      gridColour},
@@ -198,9 +201,11 @@ constexpr ShapeEntry shapeTable[] = {
     {Shape9,  Panel5,  {2, 2},      {365, 197}, Rectangle, BDiagonal,  panelHatchColour},
     {Shape16, Panel12, {2, 2},      {365, 221}, Rectangle, FDiagonal,  panelHatchColour},
 };
+// clang-format on
 
 // Panels: item, parent, left/top, size, frame, at start. Bevelled panels carry a raised and a lowered
 // 1-pixel bevel around the panel colour; the flat sub-panels take their parent's colour.
+// clang-format off
 constexpr PanelEntry panelTable[] = {
     // the explanation slot (344, 48) and the exercise slot (344, 256); the lesson commands show them
     {Panel6,  window, {344, 48},  {369, 201}, bevelled, hidden},
@@ -217,9 +222,11 @@ constexpr PanelEntry panelTable[] = {
     {Panel8,  Panel2, {40, 56},   {297, 105}, flat,     shown},
     {Panel9,  Panel2, {48, 56},   {297, 105}, flat,     shown},
 };
+// clang-format on
 
 // Buttons: item, parent, left/top, size, caption (Arial 13 italic), glyph, name spoken for a button
 // that has no caption. The column buttons' captions keep their trailing blanks.
+// clang-format off
 constexpr ButtonEntry buttonTable[] = {
     // the column: six lesson buttons 40 pixels apart and the About button at the foot
     {BitBtn1,  window,  {16, 80},   {313, 33}, "Wyrażanie liczb za pomocą potęgi ", Sphere, ""},
@@ -235,9 +242,11 @@ constexpr ButtonEntry buttonTable[] = {
     {BitBtn8,  Panel12, {320, 184}, {41, 33},  "",                                  Arrow,  "Następne zadanie"},
     {BitBtn10, Panel12, {272, 184}, {41, 33},  "",                                  Tick,   "Sprawdź"},
 };
+// clang-format on
 
 // Edits: item, parent, left/top, size, font height (Arial, regular). Every edit takes at most three
 // characters and starts empty.
+// clang-format off
 constexpr EditEntry editTable[] = {
     {MaskEdit1, Panel2,  {192, 120}, {41, 26}, 16},
     {MaskEdit4, Panel10, {176, 40},  {41, 26}, 16},
@@ -247,8 +256,10 @@ constexpr EditEntry editTable[] = {
     {MaskEdit6, Panel12, {200, 84},  {25, 24}, 13},
     {MaskEdit7, Panel12, {146, 72},  {25, 24}, 13},
 };
+// clang-format on
 
 // Pictures: item, parent, left/top, size, picture, sizing, transparency, at start.
+// clang-format off
 constexpr PictureEntry pictureTable[] = {
     // the picture stores of the shift demonstration, never shown; each takes its picture's own size
     {Image5, window, {16, 8},    {25, 22},  UpArrow,    ownSize,   opaque,      hidden},
@@ -262,15 +273,19 @@ constexpr PictureEntry pictureTable[] = {
     {Image3, Panel3, {184, 128}, {25, 17},  LeftArrow,  stretched, opaque,      shown},
     {Image4, Panel3, {275, 88},  {12, 25},  UpArrow,    stretched, opaque,      shown},
 };
+// clang-format on
 
 // Face boxes: item, parent, left/top, size. They draw nothing of their own.
+// clang-format off
 constexpr PaintBoxEntry paintBoxTable[] = {
     {PaintBox1, Panel2,  {224, 176}, {41, 41}},
     {PaintBox2, Panel12, {224, 176}, {41, 41}},
 };
+// clang-format on
 
 // The Tab key's path: the window's items by their tab order, each panel's items in turn where the
 // panel stands. The explanation panels hold nothing that takes the focus.
+// clang-format off
 constexpr Item tabPath[] = {
     BitBtn1,
     // Panel2, with its sub-panels Panel8, Panel9, Panel10, Panel11 in that order
@@ -280,6 +295,7 @@ constexpr Item tabPath[] = {
     BitBtn8, MaskEdit6, BitBtn10, MaskEdit7,
     BitBtn11,
 };
+// clang-format on
 
 } // namespace
 

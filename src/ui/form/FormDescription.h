@@ -32,7 +32,10 @@ inline constexpr Rgb maroon{0x800000};
 inline constexpr Rgb purple{0x800080};
 inline constexpr Rgb grey{0x808080};
 
-enum class FontStyle : std::uint8_t { Regular, Bold, Italic, BoldItalic };
+enum class FontStyle : std::uint8_t { Regular,
+                                      Bold,
+                                      Italic,
+                                      BoldItalic };
 
 /// "Arial" at a character (em) height in pixels.
 struct Font {
@@ -66,8 +69,13 @@ struct LabelEntry {
     bool transparent = true; // an opaque label fills its rectangle with its parent's colour first
 };
 
-enum class Figure : std::uint8_t { Rectangle, Circle };
-enum class Brush : std::uint8_t { Solid, Cross, Horizontal, FDiagonal, BDiagonal };
+enum class Figure : std::uint8_t { Rectangle,
+                                   Circle };
+enum class Brush : std::uint8_t { Solid,
+                                  Cross,
+                                  Horizontal,
+                                  FDiagonal,
+                                  BDiagonal };
 
 struct ShapeEntry {
     Item item;
@@ -90,16 +98,23 @@ struct PanelEntry {
     bool visible;
 };
 
-enum class Picture : std::uint8_t { Sphere, Arrow, Tick, Brace, UpArrow, LeftArrow, DownArrow, RightArrow };
+enum class Picture : std::uint8_t { Sphere,
+                                    Arrow,
+                                    Tick,
+                                    Brace,
+                                    UpArrow,
+                                    LeftArrow,
+                                    DownArrow,
+                                    RightArrow };
 
 struct ButtonEntry {
     Item item;
     Parent parent;
     Place place;
     Size size;
-    std::string_view caption;     // Arial 13 italic
+    std::string_view caption; // Arial 13 italic
     Picture glyph;
-    std::string_view spokenName;  // what a screen reader says for a button without caption
+    std::string_view spokenName; // what a screen reader says for a button without caption
 };
 
 struct EditEntry {
@@ -116,8 +131,8 @@ struct PictureEntry {
     Place place;
     Size size;
     Picture picture;
-    bool stretched;    // scaled to the item's size; otherwise the item takes the picture's size
-    bool transparent;  // pixels of the bottom-left pixel's colour are left out
+    bool stretched;   // scaled to the item's size; otherwise the item takes the picture's size
+    bool transparent; // pixels of the bottom-left pixel's colour are left out
     bool visible;
 };
 

@@ -63,6 +63,7 @@ struct FaceColours {
 
 // ---- the happy face, `buzia1`: outline inside columns 4–35, rows 2–33 ----------------------
 
+// clang-format off
 constexpr Block happyOutlineQuarter[] = {
     // rows,   columns
     {2, 2,    16, 19},
@@ -77,10 +78,12 @@ constexpr Block happyOutlineQuarter[] = {
     {11, 13,   5,  5},
     {14, 17,   4,  4},
 };
+// clang-format on
 
 constexpr auto happyEyes = joined(eye(14, 10), eye(22, 10));
 
 // The smile, one pixel wide: down column 12, along row 27, up column 28.
+// clang-format off
 constexpr Block happySmile[] = {
     {20, 22,  12, 12},
     {23, 23,  13, 13},
@@ -94,6 +97,7 @@ constexpr Block happySmile[] = {
     {23, 23,  27, 27},
     {20, 22,  28, 28},
 };
+// clang-format on
 
 constexpr FaceShape happyShape{39, 35, happyOutlineQuarter, happyEyes, happySmile, {}};
 
@@ -118,6 +122,7 @@ constexpr HappyColours happyColours[] = {
 // ---- the sad face, `buzia2`: 2 pixels right of and below the happy one, ring inside columns 6–37,
 //      rows 4–35
 
+// clang-format off
 constexpr Block sadRingQuarter[] = {
     // rows,   columns
     {4, 4,    18, 21},
@@ -131,10 +136,12 @@ constexpr Block sadRingQuarter[] = {
     {13, 15,   7,  7},
     {16, 19,   6,  6},
 };
+// clang-format on
 
 constexpr auto sadEyes = joined(eye(16, 12), eye(24, 12));
 
 // The frown, two pixels thick: the upper pixel in the line colour...
+// clang-format off
 constexpr Block sadFrown[] = {
     {21, 21,  19, 24},
     {22, 22,  17, 18}, {22, 22,  25, 26},
@@ -143,8 +150,10 @@ constexpr Block sadFrown[] = {
     {25, 25,  13, 13}, {25, 25,  30, 30},
     {26, 27,  12, 12}, {26, 27,  31, 31},
 };
+// clang-format on
 
 // ...and the lower one, on the inner side of the line, in the shade colour.
+// clang-format off
 constexpr Block sadFrownShade[] = {
     {22, 22,  19, 24},
     {23, 23,  17, 18}, {23, 23,  25, 26},
@@ -152,6 +161,7 @@ constexpr Block sadFrownShade[] = {
     {25, 25,  14, 14}, {25, 25,  29, 29},
     {26, 27,  13, 13}, {26, 27,  30, 30},
 };
+// clang-format on
 
 constexpr FaceShape sadShape{43, 39, sadRingQuarter, sadEyes, sadFrown, sadFrownShade};
 
@@ -165,6 +175,7 @@ struct SadColours {
     std::optional<QRgb> ring;
 };
 
+// clang-format off
 constexpr SadColours sadColours[] = {
     // fill     line      shade     ring
     {0xFF0000, 0x000000, 0x9C0000, 0x7B7B7B}, // 0
@@ -178,6 +189,7 @@ constexpr SadColours sadColours[] = {
     {0xFFEFEF, 0xEFEFEF, asFill,   noRing},   // 8
     // 9 is empty
 };
+// clang-format on
 
 QImage emptyFrame()
 {

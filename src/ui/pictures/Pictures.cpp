@@ -39,6 +39,7 @@ constexpr std::string_view sphereArt[] = {
     "....bqxzxvnb.....",
 };
 
+// clang-format off
 constexpr PaletteEntry spherePalette[] = {
     {'.', 0xECE9D8}, // the ground, also the bottom-left pixel: left out on the buttons
     {'@', 0xFAFADD}, {'A', 0xF3F2D6}, {'B', 0xF0EFD2}, {'C', 0xE9E8CB}, // the bright spot
@@ -52,6 +53,7 @@ constexpr PaletteEntry spherePalette[] = {
     {'u', 0x8C8773}, {'v', 0x888370}, {'w', 0x827D6B}, {'x', 0x797464}, {'y', 0x6E6A5C},
     {'z', 0x686558},
 };
+// clang-format on
 
 // ---------------------------------------------------------------------------------------------
 // Arrows: the four arrows of `Panel3` and its stores; the right arrow is also the glyph of
@@ -67,7 +69,8 @@ struct Linear {
     constexpr int at(int line) const { return base + step * line; }
 };
 
-enum class Lines : bool { Rows, Columns };
+enum class Lines : bool { Rows,
+                          Columns };
 
 // A triangular head and a rectangular shaft. The head is a run of lines (rows for the up and down
 // arrows, columns for the left and right ones); each line covers a stretch across it that
@@ -82,6 +85,7 @@ struct Arrow {
     int shaftFrom, shaftTo;
 };
 
+// clang-format off
 constexpr Arrow arrows[] = {
     //                    size     lines           head   line i covers        shaft   across
     {Picture::UpArrow,    25, 22, Lines::Rows,    1, 12, {13, -1}, {11, +1},  13, 20,  7, 17},
@@ -89,6 +93,7 @@ constexpr Arrow arrows[] = {
     {Picture::LeftArrow,  22, 25, Lines::Columns, 1, 12, {13, -1}, {11, +1},  13, 20,  7, 17},
     {Picture::RightArrow, 22, 25, Lines::Columns, 9, 20, {-8, +1}, {32, -1},   1,  8,  7, 17},
 };
+// clang-format on
 
 QImage drawArrow(const Arrow &arrow)
 {
@@ -122,6 +127,7 @@ QImage arrowPicture(Picture which)
 constexpr QRgb tickGround = 0xECE9D8;
 constexpr QRgb tickColour = 0xBDCCB8;
 
+// clang-format off
 constexpr Run tickRuns[] = {
     // row, columns
     {2, 25, 27},
@@ -146,6 +152,7 @@ constexpr Run tickRuns[] = {
     {21, 10, 13},
     {22, 11, 11},
 };
+// clang-format on
 
 QImage tickPicture()
 {
