@@ -29,7 +29,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import needed_tools  # noqa: E402
 
-SCREEN = "1024x768x24"
+# -noreset: by default the server resets whenever its last client leaves and refuses connections
+# for a moment while it does. The window search below connects and leaves every tenth of a second
+# while the traced program is still starting, so without it the program's own connection to the
+# display fails now and then.
+XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 
 # The main window, in window coordinates: the lesson buttons (left 16, 313 x 33), the About
 # button, the tick and the arrow of the exercise panels.
@@ -54,7 +58,7 @@ def main():
         return status
 
     with tempfile.TemporaryDirectory(prefix="zarnilo-trace-") as folder:
-        command = ["xvfb-run", "-a", "-s", "-screen 0 " + SCREEN,
+        command = ["xvfb-run", "-a", "-s", XVFB_ARGS,
                    sys.executable, os.path.abspath(__file__), "--inside", program, folder]
         # A desktop session has its own session bus; without one, libdbus would try to start
         # dbus-launch on the program's behalf when Qt's accessibility bridge asks for the bus.
