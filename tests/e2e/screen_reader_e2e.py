@@ -451,7 +451,9 @@ def main():
     sys.stdout.flush()
     inner = ["dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(__file__), "--on-display",
              os.path.abspath(args.program)]
-    return subprocess.run(["xvfb-run", "-a", "-s", XVFB_ARGS] + inner).returncode
+    # Display numbers from 110 on: this test may run beside the side-effect test (from 120 on), and
+    # two servers started at the same moment from the same number may pick the same one.
+    return subprocess.run(["xvfb-run", "-a", "-n", "110", "-s", XVFB_ARGS] + inner).returncode
 
 
 if __name__ == "__main__":

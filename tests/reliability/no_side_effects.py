@@ -58,7 +58,8 @@ def main():
         return status
 
     with tempfile.TemporaryDirectory(prefix="zarnilo-trace-") as folder:
-        command = ["xvfb-run", "-a", "-s", XVFB_ARGS,
+        # Display numbers from 120 on, apart from the screen-reader test's, which may run beside it.
+        command = ["xvfb-run", "-a", "-n", "120", "-s", XVFB_ARGS,
                    sys.executable, os.path.abspath(__file__), "--inside", program, folder]
         # A desktop session has its own session bus; without one, libdbus would try to start
         # dbus-launch on the program's behalf when Qt's accessibility bridge asks for the bus.
