@@ -3,6 +3,7 @@
 
 #include "FormShape.h"
 
+#include <QImage>
 #include <QPainter>
 
 namespace zarnilo {
@@ -21,6 +22,20 @@ Qt::BrushStyle brushStyle(form::Brush brush)
     return Qt::SolidPattern;
 }
 
+/// `pattern` as it looks at a device pixel ratio of 1, each of its pixels blown up to `ratio` device
+/// pixels: a hatch whose lines lie 8 pixels apart on every screen. (Qt lays a pattern brush out in
+/// device pixels, which on a scaled screen would draw the lines closer together and thinner.)
+QBrush magnified(const QBrush &pattern, qreal ratio)
+{
+    QImage tile(8, 8, QImage::Format_ARGB32_Premultiplied);
+    tile.fill(Qt::transparent);
+    QPainter(&tile).fillRect(tile.rect(), pattern);
+    const int side = qRound(8 * ratio);
+    QImage magnifiedTile = tile.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    magnifiedTile.setDevicePixelRatio(ratio);
+    return QBrush(magnifiedTile);
+}
+
 } // namespace
 
 FormShape::FormShape(const form::ShapeEntry &entry, QWidget *parent)
@@ -35,7 +50,7 @@ void FormShape::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(m_brush);
+    painter.setBrush(brushAt(devicePixelRatioF()));
     painter.setBrushOrigin(-pos()); // the parent's corner
 
     if (m_figure == form::Figure::Rectangle) {
@@ -47,6 +62,17 @@ void FormShape::paintEvent(QPaintEvent *)
     QRect circle(0, 0, diameter, diameter);
     circle.moveCenter(rect().center());
     painter.drawEllipse(circle);
+}
+
+const QBrush &FormShape::brushAt(qreal ratio)
+{
+    if (ratio == 1.0 || m_brush.style() == Qt::SolidPattern)
+        return m_brush;
+    if (ratio != m_magnifiedRatio) {
+        m_magnified = magnified(m_brush, ratio);
+        m_magnifiedRatio = ratio;
+    }
+    return m_magnified;
 }
 
 } // namespace zarnilo

@@ -11,7 +11,8 @@ namespace zarnilo {
 
 /// A rectangle or circle without outline, filled solid or hatched. A hatch leaves its gaps
 /// unpainted and is laid out from the corner of the panel or window it lies on, so the hatches of
-/// a panel and of the sub-panels inside it run on without a seam.
+/// a panel and of the sub-panels inside it run on without a seam. On a scaled screen the hatch is
+/// the one of scale 1, magnified.
 class FormShape final : public QWidget {
     Q_OBJECT
 public:
@@ -21,8 +22,13 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// The brush to paint with at `ratio` device pixels to the pixel.
+    const QBrush &brushAt(qreal ratio);
+
     form::Figure m_figure;
     QBrush m_brush;
+    QBrush m_magnified;         // m_brush's hatch for a scaled screen
+    qreal m_magnifiedRatio = 0; // the ratio m_magnified was made for
 };
 
 } // namespace zarnilo

@@ -5,7 +5,8 @@
 // a device pixel ratio of 1 and "hidpi" at 2. On the plain one the window keeps the fully hinted
 // fonts that give every label its designed width; on the scaled one its captions must be spaced
 // exactly as a plain QLabel with the platform's own font settings spaces them, and the window
-// must follow a move from one screen to the other and back.
+// must follow a move from one screen to the other and back. Its hatches are those of scale 1,
+// magnified.
 
 #include "QtTestMain.h"
 #include "WindowDriving.h"
@@ -113,6 +114,8 @@ private slots:
     void aboutWindowIsSpacedLikeAnyOtherProgram_data();
     void aboutWindowIsSpacedLikeAnyOtherProgram();
     void followsTheWindowToAnotherScreenAndBack();
+    void hatchesAreTheirPlainLookMagnified_data();
+    void hatchesAreTheirPlainLookMagnified();
 
 private:
     void compareWithPlainLabel(QWidget *item, const QString &caption, int margin);
@@ -254,6 +257,41 @@ void ScaledScreenTest::followsTheWindowToAnotherScreenAndBack()
     QCOMPARE(button->font().hintingPreference(), QFont::PreferDefaultHinting);
     QCOMPARE(labelWidths(*m_main), scaledWidths);
     compareWithPlainLabel(button, button->text(), 4 * 2);
+}
+
+void ScaledScreenTest::hatchesAreTheirPlainLookMagnified_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRgb>("colour");
+    for (const form::ShapeEntry &entry : form::shapes())
+        if (entry.brush != form::Brush::Solid)
+            QTest::newRow(std::string(nameOf(entry.item)).c_str())
+                << QString::fromUtf8(nameOf(entry.item)) << QRgb(0xff000000 | entry.colour.value);
+}
+
+// Qt draws a hatch in device pixels: at 2 x its lines stood 4 pixels apart, half as thin as
+// designed, and a sub-panel's plain strip stood out as a frame. Every hatched shape must look at
+// 2 x as it looks at 1 x with each pixel doubled, its place in the pattern included.
+void ScaledScreenTest::hatchesAreTheirPlainLookMagnified()
+{
+    QFETCH(QString, name);
+    QFETCH(QRgb, colour);
+    QWidget *shape = m_main->findChild<QWidget *>(name);
+    QVERIFY(shape);
+    const QImage scaled = shape->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    moveTo(*m_main, m_plain);
+    const QImage plain = shape->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+
+    QCOMPARE(scaled.size(), plain.size() * 2);
+    int linePixels = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x)
+            linePixels += plain.pixel(x, y) == colour;
+    QVERIFY2(linePixels > 0, "no hatch line at 1 x");
+    for (int y = 0; y < scaled.height(); ++y)
+        for (int x = 0; x < scaled.width(); ++x)
+            if (scaled.pixel(x, y) != plain.pixel(x / 2, y / 2))
+                QFAIL(qPrintable(QStringLiteral("at %1, %2 of %3 device pixels").arg(x).arg(y).arg(scaled.width())));
 }
 
 ZARNILO_QT_TEST_MAIN(ScaledScreenTest)
