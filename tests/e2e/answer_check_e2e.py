@@ -59,6 +59,7 @@ import traceback
 import zlib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 
 # -noreset: by default the server resets whenever its last client leaves, and refuses connections
@@ -502,14 +503,7 @@ class Run:
             self.reader = ScreenReader(self.process.pid, origin)
 
     def stop(self):
-        for process in (self.process, self.bus):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        child_processes.end(self.process, self.bus)
         if self.grabber is not None:
             self.grabber.close()
 

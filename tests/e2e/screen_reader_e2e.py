@@ -39,6 +39,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -209,14 +210,7 @@ class Pupil:
         self.listener.pump(0.5)
 
     def stop(self):
-        for process in (self.process, self.bus):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+        child_processes.end(self.process, self.bus)
 
     # -- keys --
 
