@@ -6,11 +6,11 @@
 // next command blocks for as many clock milliseconds as rejected seeds follow one another from the
 // moment of the click. This tool runs the real generator over every millisecond of a day (or the
 // first N seeds given on the command line) and prints how long those runs of rejected seeds are.
-#include "engine/Clock.h"
-#include "engine/Display.h"
-#include "engine/Generators.h"
-#include "engine/LessonState.h"
-#include "engine/RandomSource.h"
+#include "Clock.h"
+#include "Display.h"
+#include "Generators.h"
+#include "LessonState.h"
+#include "RandomSource.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -33,6 +33,9 @@ public:
     int width(Item) const override { return 0; }
     void copyPicture(Item, Item) override {}
     void drawFrame(Item, ImageSet, int) override {}
+    void setAccessibleName(Item, std::string_view) override {}
+    void setAccessibleDescription(Item, std::string_view) override {}
+    void announce(std::string_view) override {}
 };
 
 // A clock that moves on by one millisecond each time it is read: the seeds the generator tries

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zarnilo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "ui/Fonts.h"
-#include "ui/QtTranslation.h"
-#include "ui/formatka4_Unit.h"
-#include "ui/o_programie_Unit.h"
-#include "ui/pictures/Pictures.h"
+#include "Fonts.h"
+#include "QtTranslation.h"
+#include "formatka4_Unit.h"
+#include "o_programie_Unit.h"
+#include "Pictures.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -5,8 +5,8 @@
 // count them themselves.
 #include "Probe.h"
 
-#include "ui/FaceBox.h"
-#include "ui/formatka4_Unit.h"
+#include "FaceBox.h"
+#include "formatka4_Unit.h"
 
 #include <QApplication>
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "engine/Display.h"
-#include "engine/LessonState.h"
-#include "engine/Timers.h"
+#include "Display.h"
+#include "LessonState.h"
+#include "Timers.h"
 
 namespace zarnilo {
 

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "engine/Display.h"
-#include "engine/LessonState.h"
+#include "Display.h"
+#include "LessonState.h"
 
 #include <initializer_list>
 #include <span>

@@ -3,7 +3,7 @@
 
 #include "ShiftDemonstration.h"
 
-#include "engine/SpokenText.h"
+#include "SpokenText.h"
 
 namespace zarnilo {
 
@@ -36,7 +36,7 @@ void ShiftDemonstration::Timer4Timer()
 {
     showDirection();
     showRow(m_state.ShiftRow);
-    m_display.setAccessibleDescription(Panel3, spoken::shiftRow(m_state.shiftRow(m_state.ShiftRow), m_state.ShiftDirection > 0));
+    m_display.setAccessibleDescription(Panel3, spoken::shiftRow(m_state.rowTexts(m_state.ShiftRow), m_state.ShiftDirection > 0));
     stepToNextRow();
 }
 
@@ -51,7 +51,7 @@ void ShiftDemonstration::showDirection()
 // The exponent and its arrow follow the equation's text, whatever its width.
 void ShiftDemonstration::showRow(int row)
 {
-    const ShiftRowTexts &texts = m_state.shiftRow(row);
+    const ShiftRowTexts &texts = m_state.rowTexts(row);
     m_display.setCaption(Label20, texts.equation);
     m_display.setLeft(Label21, m_display.left(Label20) + m_display.width(Label20) + exponentGap);
     m_display.setCaption(Label21, texts.exponent);

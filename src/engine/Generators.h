@@ -36,7 +36,6 @@ public:
 
     /// The regional decimal separator, read again whenever the system's settings change.
     void setDecimalSeparator(std::string separator) { m_decimalSeparator = std::move(separator); }
-    const std::string &decimalSeparator() const { return m_decimalSeparator; }
 
     void NewPowerOfTenTask();       // kind 1
     void NewExponentShiftTask();    // kind 2

@@ -39,7 +39,8 @@ struct LessonState {
     /// 0 before the first lesson; then the kind, 1 to 6, of the task on screen.
     std::uint8_t ExerciseKind = 0;
 
-    const ShiftRowTexts &shiftRow(int row) const { return ShiftRows.at(static_cast<std::size_t>(row - 1)); }
+    /// The texts of row `row`, 1 to 12, of `ShiftRows`.
+    const ShiftRowTexts &rowTexts(int row) const { return ShiftRows.at(static_cast<std::size_t>(row - 1)); }
 };
 
 } // namespace zarnilo

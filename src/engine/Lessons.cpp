@@ -3,7 +3,7 @@
 
 #include "Lessons.h"
 
-#include "animation/ShiftRows.h"
+#include "ShiftRows.h"
 #include "SpokenText.h"
 
 namespace zarnilo {
@@ -40,7 +40,7 @@ void Lessons::tellScreenReaderWhatNeverChanges()
         m_display.setAccessibleDescription(example.panel, example.example);
     }
     m_display.setAccessibleName(Panel3, spoken::shiftHeading);
-    m_display.setAccessibleDescription(Panel3, spoken::shiftRow(m_state.shiftRow(6), true));
+    m_display.setAccessibleDescription(Panel3, spoken::shiftRow(m_state.rowTexts(6), true));
 }
 
 // An answer shown for the last task would stand under the new one as if it were its answer.

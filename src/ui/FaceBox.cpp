@@ -3,7 +3,7 @@
 
 #include "FaceBox.h"
 
-#include "pictures/Pictures.h"
+#include "Pictures.h"
 
 #include <QPainter>
 

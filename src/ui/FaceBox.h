@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "engine/Items.h"
-#include "form/FormDescription.h"
+#include "Items.h"
+#include "FormDescription.h"
 
 #include <QImage>
 #include <QWidget>
@@ -22,7 +22,6 @@ class FaceBox final : public QWidget {
 public:
     FaceBox(const form::PaintBoxEntry &entry, QWidget *parent);
 
-    bool boxVisible() const { return m_boxVisible; }
     void setBoxVisible(bool visible);
 
     void drawFrame(ImageSet set, int frame);

@@ -6,9 +6,12 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPointer>
 #include <QResource>
+#include <QScreen>
 #include <QStringList>
 #include <QWidget>
+#include <QWindow>
 #include <QtGlobal>
 
 namespace zarnilo {
@@ -111,27 +114,44 @@ void fitFontsToDevicePixelRatio(QWidget *window)
     }
 }
 
-/// Watches a window for what may bring it another device pixel ratio.
+/// Watches a window for what may bring it another device pixel ratio: its first show, and every
+/// move to another screen after that.
 class DevicePixelRatioWatch final : public QObject {
 public:
-    using QObject::QObject;
+    explicit DevicePixelRatioWatch(QWidget *window) : QObject(window), m_window(window) {}
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
         case QEvent::Show:
-        case QEvent::ScreenChangeInternal:
+            followScreenChanges();
+            fitFontsToDevicePixelRatio(m_window);
+            break;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
         case QEvent::DevicePixelRatioChange:
-#endif
-            fitFontsToDevicePixelRatio(static_cast<QWidget *>(watched));
+            fitFontsToDevicePixelRatio(m_window);
             break;
+#endif
         default:
             break;
         }
         return false;
     }
+
+private:
+    // The native window, which knows its screen, exists from the first show on.
+    void followScreenChanges()
+    {
+        QWindow *native = m_window->windowHandle();
+        if (!native || m_followedWindow == native)
+            return;
+        m_followedWindow = native;
+        connect(native, &QWindow::screenChanged, this, [this] { fitFontsToDevicePixelRatio(m_window); });
+    }
+
+    QWidget *m_window;
+    QPointer<QWindow> m_followedWindow;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "form/FormDescription.h"
+#include "FormDescription.h"
 
 #include <QLabel>
 

@@ -3,7 +3,7 @@
 
 #include "FormTimers.h"
 
-#include "form/FormDescription.h"
+#include "FormDescription.h"
 
 namespace zarnilo {
 

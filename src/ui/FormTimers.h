@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "engine/Timers.h"
+#include "Timers.h"
 
 #include <QObject>
 #include <QTimer>
@@ -25,7 +25,6 @@ public:
     void setInterval(Timer timer, int milliseconds) override;
 
     TimerSettings settings(Timer timer) const { return m_settings[index(timer)]; }
-    bool isRunning(Timer timer) const { return m_timers[index(timer)]->isActive(); }
 
 private:
     static std::size_t index(Timer timer) { return static_cast<std::size_t>(timer); }

@@ -4,7 +4,7 @@
 #include "GlyphButton.h"
 
 #include "Fonts.h"
-#include "pictures/Pictures.h"
+#include "Pictures.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>

@@ -3,7 +3,7 @@
 
 #include "PictureItem.h"
 
-#include "pictures/Pictures.h"
+#include "Pictures.h"
 
 #include <QPainter>
 

@@ -10,7 +10,7 @@
 #include "FormShape.h"
 #include "GlyphButton.h"
 #include "PictureItem.h"
-#include "form/FormDescription.h"
+#include "FormDescription.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "engine/Display.h"
-#include "form/Covering.h"
+#include "Display.h"
+#include "Covering.h"
 
 #include <QPointer>
 #include <QWidget>

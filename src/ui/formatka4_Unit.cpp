@@ -6,7 +6,7 @@
 #include "Fonts.h"
 #include "ScreenPlace.h"
 #include "o_programie_Unit.h"
-#include "form/FormDescription.h"
+#include "FormDescription.h"
 
 #include <QEvent>
 #include <QLineEdit>
@@ -16,7 +16,7 @@
 
 namespace zarnilo {
 
-TFormatka4::TFormatka4(QWidget *parent, Clock *clock)
+TFormatka4::TFormatka4(Clock *clock, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       m_display(this),
@@ -25,7 +25,7 @@ TFormatka4::TFormatka4(QWidget *parent, Clock *clock)
 {
     setObjectName(QStringLiteral("Formatka4"));
     setWindowTitle(QStringLiteral("Zarnilo"));
-    setFixedSize(731, 489);
+    setFixedSize(form::clientSize.width, form::clientSize.height);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button)); // the desktop's button face
     setPalette(colours);

@@ -6,8 +6,8 @@
 #include "FormTimers.h"
 #include "WidgetDisplay.h"
 
-#include "animation/MainWindowLogic.h"
-#include "engine/Clock.h"
+#include "MainWindowLogic.h"
+#include "Clock.h"
 
 #include <QWidget>
 
@@ -21,7 +21,7 @@ class TFormatka4 final : public QWidget {
     Q_OBJECT
 public:
     /// Tasks are seeded from `clock`, which outlives the window; without one, from the system clock.
-    explicit TFormatka4(QWidget *parent = nullptr, Clock *clock = nullptr);
+    explicit TFormatka4(Clock *clock = nullptr, QWidget *parent = nullptr);
 
     /// The About window that the About button shows.
     void setAboutWindow(TFO_programie *about) { m_about = about; }

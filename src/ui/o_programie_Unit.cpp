@@ -3,7 +3,7 @@
 
 #include "o_programie_Unit.h"
 
-#include "ui/AboutSettings.h"
+#include "AboutSettings.h"
 #include "Fonts.h"
 #include "ScreenPlace.h"
 
@@ -134,7 +134,7 @@ TFO_programie::TFO_programie(QWidget *parent)
         ->setObjectName(QStringLiteral("Label6"));
     place(new AboutLabel(QString::fromUtf8(about::rightsNotice), this), 8, 56, {arialBold, text})
         ->setObjectName(QStringLiteral("Label1"));
-    place(new AboutLabel(QStringLiteral("Wersja produktu: 2.0"), this), 8, 80, plain)
+    place(new AboutLabel(QStringLiteral("Wersja produktu: ") + QString::fromUtf8(about::version), this), 8, 80, plain)
         ->setObjectName(QStringLiteral("Label15"));
     place(new AboutLabel(QStringLiteral("Rok produkcji: 2008"), this), 8, 96, plain)
         ->setObjectName(QStringLiteral("Label16"));
@@ -187,7 +187,8 @@ void TFO_programie::L()
 void TFO_programie::Label17Click()
 {
     QDesktopServices::openUrl(
-        QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::mailAddress) + QStringLiteral("?subject=Brindel2.0")));
+        QUrl(QStringLiteral("mailto:") + QString::fromUtf8(about::mailAddress) + QStringLiteral("?subject=Brindel") +
+             QString::fromUtf8(about::version)));
 }
 
 void TFO_programie::Button1Click()

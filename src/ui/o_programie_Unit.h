@@ -18,7 +18,8 @@ class TFO_programie final : public QDialog {
 public:
     explicit TFO_programie(QWidget *parent = nullptr);
 
-    /// The web link: asks the desktop to open the maker's site.
+    /// The web link `Label5`, clicked (the form names its handler plain `L`): asks the desktop to
+    /// open the maker's site.
     void L();
     /// The mail link: asks the desktop to start a mail to the maker.
     void Label17Click();

@@ -3,7 +3,7 @@
 
 #include "EngineRig.h"
 
-#include "engine/AnswerChecks.h"
+#include "AnswerChecks.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "ScriptedRandom.h"
 #include "SimulatedTimers.h"
 
-#include "animation/MainWindowLogic.h"
+#include "MainWindowLogic.h"
 
 #include <array>
 #include <initializer_list>

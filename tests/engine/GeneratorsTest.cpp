@@ -3,7 +3,7 @@
 
 #include "EngineRig.h"
 
-#include "engine/Generators.h"
+#include "Generators.h"
 
 #include <gtest/gtest.h>
 

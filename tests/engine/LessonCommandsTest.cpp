@@ -3,7 +3,7 @@
 
 #include "EngineRig.h"
 
-#include "engine/NumberText.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +42,8 @@ TEST(LessonState, startsAsTheWindowIsCreated)
                 number.insert(number.begin(), '0');
             number.insert(number.end() + shift, ',');
         }
-        EXPECT_EQ(state.shiftRow(row).equation, "12345,6 = " + number + " x 10") << row;
-        EXPECT_EQ(state.shiftRow(row).exponent, decimalText(row - 6)) << row;
+        EXPECT_EQ(state.rowTexts(row).equation, "12345,6 = " + number + " x 10") << row;
+        EXPECT_EQ(state.rowTexts(row).exponent, decimalText(row - 6)) << row;
     }
 
     // No lesson yet: only the button column is usable.

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zarnilo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "engine/NumberText.h"
+#include "NumberText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "LogicHarness.h"
 
-#include "engine/Generators.h"
-#include "engine/RandomSource.h"
+#include "Generators.h"
+#include "RandomSource.h"
 
 #include <gtest/gtest.h>
 

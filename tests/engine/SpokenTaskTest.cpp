@@ -6,7 +6,7 @@
 
 #include "EngineRig.h"
 
-#include "engine/SpokenText.h"
+#include "SpokenText.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 // The covering rule on its own: which items lie above which, and what a shown panel hides.
 
-#include "ui/form/Covering.h"
+#include "Covering.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // with the rules by which the window is put together, so that a mistyped row shows up here rather
 // than as a misplaced item on the screen.
 
-#include "ui/form/FormDescription.h"
+#include "FormDescription.h"
 
 #include <gtest/gtest.h>
 

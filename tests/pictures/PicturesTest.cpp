@@ -5,7 +5,7 @@
 // afresh from the description of each picture (formulas, row lists, colour tables), never taken
 // from the tables that draw the pictures.
 
-#include "ui/pictures/Pictures.h"
+#include "Pictures.h"
 
 #include <QPainter>
 #include <QTest>

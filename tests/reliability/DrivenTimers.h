@@ -6,7 +6,7 @@
 // The main window's six timers, ticked by the test on a simulated clock instead of by the event
 // loop: hours of lessons pass in seconds, and the ticks fall in the same order on every run.
 
-#include "ui/formatka4_Unit.h"
+#include "formatka4_Unit.h"
 
 #include <QString>
 #include <QTimer>

@@ -16,7 +16,7 @@
 #include "WindowDriving.h"
 #include "WindowInvariants.h"
 
-#include "ui/o_programie_Unit.h"
+#include "o_programie_Unit.h"
 
 #include <QClipboard>
 #include <QDesktopServices>

@@ -7,7 +7,7 @@
 // record within its ranges, the panels that the lesson on screen shows, the edits' three-unit
 // limit, the answer labels' two forms and the timers as the lesson runs them.
 
-#include "ui/formatka4_Unit.h"
+#include "formatka4_Unit.h"
 
 #include <QApplication>
 #include <QLabel>

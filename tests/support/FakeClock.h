@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "engine/Clock.h"
+#include "Clock.h"
 
 namespace zarnilo::testing {
 

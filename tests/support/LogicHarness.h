@@ -7,7 +7,7 @@
 #include "MemoryDisplay.h"
 #include "SimulatedTimers.h"
 
-#include "animation/MainWindowLogic.h"
+#include "MainWindowLogic.h"
 
 namespace zarnilo::testing {
 

@@ -37,7 +37,7 @@ MemoryDisplay::MemoryDisplay()
 {
     textWidth = [](Item, std::string_view caption) { return 7 * codePoints(caption); };
 
-    const auto place = [this](const auto &entry, form::Parent parent, form::Place where, bool visible) {
+    const auto place = [this](const auto &entry, form::Place where, bool visible) {
         const Item item = entry.item;
         m_sizes[static_cast<std::size_t>(indexOf(item))] = designedSize(entry);
         Properties &p = at(item);
@@ -45,28 +45,27 @@ MemoryDisplay::MemoryDisplay()
         p.top = where.top;
         p.visible = visible;
         p.picture = item;
-        m_parents[static_cast<std::size_t>(indexOf(item))] = parent;
     };
     for (const auto &label : form::labels()) {
-        place(label, label.parent, label.place, label.visible);
+        place(label, label.place, label.visible);
         at(label.item).caption = std::string(label.caption);
     }
     for (const auto &shape : form::shapes())
-        place(shape, shape.parent, shape.place, true);
+        place(shape, shape.place, true);
     for (const auto &panel : form::panels())
-        place(panel, panel.parent, panel.place, panel.visible);
+        place(panel, panel.place, panel.visible);
     for (const auto &button : form::buttons()) {
-        place(button, button.parent, button.place, true);
+        place(button, button.place, true);
         at(button.item).caption = std::string(button.caption);
     }
     for (const auto &edit : form::edits()) {
-        place(edit, edit.parent, edit.place, true);
+        place(edit, edit.place, true);
         m_isEdit[static_cast<std::size_t>(indexOf(edit.item))] = true;
     }
     for (const auto &picture : form::pictures())
-        place(picture, picture.parent, picture.place, picture.visible);
+        place(picture, picture.place, picture.visible);
     for (const auto &box : form::paintBoxes())
-        place(box, box.parent, box.place, true);
+        place(box, box.place, true);
 }
 
 void MemoryDisplay::setVisible(Item item, bool visible)
@@ -77,7 +76,7 @@ void MemoryDisplay::setVisible(Item item, bool visible)
     ++m_visibilityChanges[static_cast<std::size_t>(indexOf(item))];
     // Showing or hiding a face box, the panel it lies on, or anything over it repaints its area.
     for (Item box : faceBoxes)
-        if (item == box || item == *m_parents[static_cast<std::size_t>(indexOf(box))] || form::liesOver(item, box, *this))
+        if (item == box || item == *form::parentOf(box) || form::liesOver(item, box, *this))
             m_faceLayers[layerOf(box)].clear();
 }
 
@@ -127,7 +126,7 @@ void MemoryDisplay::drawFrame(Item faceBox, ImageSet set, int frame)
     if (frame < 0 || frame > 9)
         return;
     // Nor does drawing under a panel that lies over the box.
-    const auto parent = m_parents[static_cast<std::size_t>(indexOf(faceBox))];
+    const auto parent = form::parentOf(faceBox);
     if (parent && !isSeen(*parent))
         return;
     m_faceLayers[layerOf(faceBox)].push_back({faceBox, set, frame});
@@ -149,10 +148,7 @@ void MemoryDisplay::setAccessibleDescription(Item item, std::string_view descrip
 
 bool MemoryDisplay::isShown(Item item) const
 {
-    for (form::Parent current = item; current; current = m_parents[static_cast<std::size_t>(indexOf(*current))])
-        if (!at(*current).visible)
-            return false;
-    return true;
+    return form::isShown(item, *this);
 }
 
 form::Rect MemoryDisplay::rect(Item item) const
@@ -166,7 +162,7 @@ bool MemoryDisplay::isSeen(Item item) const
 {
     if (!isShown(item))
         return false;
-    for (form::Parent current = item; current; current = m_parents[static_cast<std::size_t>(indexOf(*current))])
+    for (form::Parent current = item; current; current = form::parentOf(*current))
         if (form::sightOf(*current, *this) == form::Sight::Covered)
             return false;
     return true;

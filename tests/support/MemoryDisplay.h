@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "engine/Display.h"
-#include "ui/form/Covering.h"
-#include "ui/form/FormDescription.h"
+#include "Display.h"
+#include "Covering.h"
+#include "FormDescription.h"
 
 #include <array>
 #include <functional>
@@ -101,7 +101,6 @@ private:
     const Properties &at(Item item) const { return m_items[static_cast<std::size_t>(indexOf(item))]; }
 
     std::array<Properties, itemCount> m_items{};
-    std::array<form::Parent, itemCount> m_parents{};
     std::array<bool, itemCount> m_isEdit{};
     std::array<form::Size, itemCount> m_sizes{};
     std::array<int, itemCount> m_visibilityChanges{};

@@ -7,7 +7,7 @@
 // application object, so that the labels measure in the tests exactly as they do on the pupil's
 // screen.
 
-#include "ui/Fonts.h"
+#include "Fonts.h"
 
 #include <QApplication>
 #include <QTest>

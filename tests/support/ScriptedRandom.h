@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "engine/RandomSource.h"
+#include "RandomSource.h"
 
 #include <deque>
 #include <stdexcept>

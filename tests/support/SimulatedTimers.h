@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "engine/Timers.h"
+#include "Timers.h"
 
 #include <array>
 #include <cstdint>

@@ -5,8 +5,8 @@
 
 // Driving the real main window as a pupil does: shown and taking input, clicked where an item lies.
 
-#include "engine/Items.h"
-#include "ui/formatka4_Unit.h"
+#include "Items.h"
+#include "formatka4_Unit.h"
 
 #include <QTest>
 

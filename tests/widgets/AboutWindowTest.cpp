@@ -7,9 +7,9 @@
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
-#include "ui/AboutSettings.h"
-#include "ui/formatka4_Unit.h"
-#include "ui/o_programie_Unit.h"
+#include "AboutSettings.h"
+#include "formatka4_Unit.h"
+#include "o_programie_Unit.h"
 
 #include <QDesktopServices>
 #include <QLabel>

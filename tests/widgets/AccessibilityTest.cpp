@@ -6,9 +6,9 @@
 
 #include "QtTestMain.h"
 
-#include "ui/FaceBox.h"
-#include "ui/formatka4_Unit.h"
-#include "ui/form/FormDescription.h"
+#include "FaceBox.h"
+#include "formatka4_Unit.h"
+#include "FormDescription.h"
 
 #include <QAccessible>
 #include <QLabel>

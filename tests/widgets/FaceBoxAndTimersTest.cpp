@@ -8,8 +8,8 @@
 
 #include "QtTestMain.h"
 
-#include "ui/FormTimers.h"
-#include "ui/formatka4_Unit.h"
+#include "FormTimers.h"
+#include "formatka4_Unit.h"
 
 #include <QTest>
 #include <QTimer>

@@ -7,8 +7,8 @@
 #include "FakeClock.h"
 #include "QtTestMain.h"
 
-#include "ui/formatka4_Unit.h"
-#include "ui/form/FormDescription.h"
+#include "formatka4_Unit.h"
+#include "FormDescription.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -640,7 +640,7 @@ void MainWindowTest::pupilRoundTrip()
     QFETCH(int, kind);
     QFETCH(QString, subPanel);
     // A clock that moves on at every reading, so that the lesson draws anew each time it is chosen.
-    m_window = std::make_unique<TFormatka4>(nullptr, &m_clock);
+    m_window = std::make_unique<TFormatka4>(&m_clock);
     showOnScreen();
 
     QVERIFY(clickOnScreen(item(lessonButton)));

@@ -8,10 +8,10 @@
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
-#include "ui/FaceBox.h"
-#include "ui/FormPanel.h"
-#include "ui/formatka4_Unit.h"
-#include "ui/form/FormDescription.h"
+#include "FaceBox.h"
+#include "FormPanel.h"
+#include "formatka4_Unit.h"
+#include "FormDescription.h"
 
 #include <QAccessible>
 #include <QLabel>

@@ -6,8 +6,8 @@
 
 #include "QtTestMain.h"
 
-#include "ui/QtTranslation.h"
-#include "ui/formatka4_Unit.h"
+#include "QtTranslation.h"
+#include "formatka4_Unit.h"
 
 #include <QAction>
 #include <QFileInfo>

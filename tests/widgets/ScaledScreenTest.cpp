@@ -11,9 +11,9 @@
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
-#include "ui/form/FormDescription.h"
-#include "ui/formatka4_Unit.h"
-#include "ui/o_programie_Unit.h"
+#include "FormDescription.h"
+#include "formatka4_Unit.h"
+#include "o_programie_Unit.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -8,9 +8,9 @@
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
-#include "engine/SpokenText.h"
-#include "ui/formatka4_Unit.h"
-#include "ui/o_programie_Unit.h"
+#include "SpokenText.h"
+#include "formatka4_Unit.h"
+#include "o_programie_Unit.h"
 
 #include <QAccessible>
 #include <QDesktopServices>

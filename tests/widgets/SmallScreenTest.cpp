@@ -9,9 +9,9 @@
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
-#include "ui/ScreenPlace.h"
-#include "ui/formatka4_Unit.h"
-#include "ui/o_programie_Unit.h"
+#include "ScreenPlace.h"
+#include "formatka4_Unit.h"
+#include "o_programie_Unit.h"
 
 #include <QPushButton>
 #include <QScreen>

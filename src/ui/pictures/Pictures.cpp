@@ -59,7 +59,7 @@ constexpr PaletteEntry spherePalette[] = {
 // Arrows: the four arrows of `Panel3` and its stores; the right arrow is also the glyph of
 // `BitBtn3` and `BitBtn8`.
 
-constexpr QRgb arrowGround = 0xEEECDD; // the panel colour
+constexpr QRgb arrowGround = form::panelColour.value;
 constexpr QRgb arrowColour = 0xBDCCB8; // pale grey-green
 
 // A number that grows or shrinks with the head line: base + step × line.

@@ -7,8 +7,8 @@
 // and arrows of the explanation panels, the happy and sad face frames and the program's icon.
 // Nothing is loaded from a file. Qt Gui only, so the window and the tests share the same pixels.
 
-#include "engine/Items.h"
-#include "ui/form/FormDescription.h"
+#include "Items.h"
+#include "FormDescription.h"
 
 #include <QImage>
 #include <QPoint>

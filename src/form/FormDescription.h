@@ -7,8 +7,8 @@
 // and start properties, as plain data. The Qt window is built from it, and so is the in-memory
 // model that the logic's tests run against.
 
-#include "engine/Items.h"
-#include "engine/Timers.h"
+#include "Items.h"
+#include "Timers.h"
 
 #include <cstdint>
 #include <optional>
@@ -52,6 +52,9 @@ struct Size {
     int width = 0;
     int height = 0;
 };
+
+/// The main window's client area: fixed, and every place on it in pixels.
+inline constexpr Size clientSize{731, 489};
 
 /// Where an item lies: on the window itself (no parent) or inside a panel.
 using Parent = std::optional<Item>;

@@ -7,12 +7,12 @@
 #include "RevealSequences.h"
 #include "ShiftDemonstration.h"
 
-#include "engine/AnswerChecks.h"
-#include "engine/Clock.h"
-#include "engine/Generators.h"
-#include "engine/LessonState.h"
-#include "engine/Lessons.h"
-#include "engine/RandomSource.h"
+#include "AnswerChecks.h"
+#include "Clock.h"
+#include "Generators.h"
+#include "LessonState.h"
+#include "Lessons.h"
+#include "RandomSource.h"
 
 namespace zarnilo {
 

@@ -11,7 +11,7 @@ namespace zarnilo::form {
 
 namespace {
 
-constexpr Rect clientArea{0, 0, 731, 489};
+constexpr Rect clientArea{0, 0, clientSize.width, clientSize.height};
 
 struct Facts {
     Parent parent;
@@ -66,16 +66,24 @@ std::vector<Item> chainTo(Item item)
     return chain;
 }
 
-/// The item's designed rectangle in the window, cut to the panels that hold it.
-Rect designedRect(Item item)
+/// The item's rectangle in the window, cut to the panels that hold it and to the client area,
+/// where `rectInParent` gives each link of the chain its rectangle in its parent.
+template <class RectInParent>
+Rect cutToHolders(Item item, RectInParent rectInParent)
 {
     Rect seen = clientArea;
     Rect holder = clientArea;
     for (Item link : chainTo(item)) {
-        holder = factsOf(link).designed.translated(holder.left, holder.top);
+        holder = rectInParent(link).translated(holder.left, holder.top);
         seen = seen.intersected(holder);
     }
     return seen;
+}
+
+/// The item's designed rectangle in the window, cut to the panels that hold it.
+Rect designedRect(Item item)
+{
+    return cutToHolders(item, [](Item link) { return factsOf(link).designed; });
 }
 
 /// Where the item may come to lie in the window, moved or resized: anywhere in what holds it.
@@ -167,13 +175,7 @@ bool isShown(Item item, const Arrangement &now)
 
 Rect onScreen(Item item, const Arrangement &now)
 {
-    Rect seen = clientArea;
-    Rect holder = clientArea;
-    for (Item link : chainTo(item)) {
-        holder = now.rect(link).translated(holder.left, holder.top);
-        seen = seen.intersected(holder);
-    }
-    return seen;
+    return cutToHolders(item, [&now](Item link) { return now.rect(link); });
 }
 
 Sight sightOf(Item item, const Arrangement &now)
