@@ -28,6 +28,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import needed_tools  # noqa: E402
+import x11_driving  # noqa: E402
+from x11_driving import click, xdotool  # noqa: E402
 WINDOW = (731, 489)
 ABOUT = (281, 179)
 LESSON3_BUTTON = (16 + 313 // 2, 160 + 33 // 2)  # window coordinates at scale 1
@@ -48,17 +50,11 @@ class Failure(Exception):
     pass
 
 
-def xdotool(*args):
-    return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True,
-                          text=True, timeout=30).stdout
-
-
 def find_window(title, seconds=20):
-    out = subprocess.run(["timeout", str(seconds), "xdotool", "search", "--sync", "--onlyvisible",
-                          "--name", f"^{title}$"], capture_output=True, text=True).stdout.split()
-    if not out:
+    window = x11_driving.find_window(title, seconds)
+    if not window:
         raise Failure(f'no window "{title}" within {seconds} s')
-    return out[0]
+    return window
 
 
 def geometry(window):
@@ -69,11 +65,6 @@ def geometry(window):
 def screen_size():
     width, height = xdotool("getdisplaygeometry").split()
     return int(width), int(height)
-
-
-def click(window, place, scale):
-    x, y = (round(c * float(scale)) for c in place)
-    xdotool("mousemove", "--window", window, x, y, "click", "1")
 
 
 def shot(window, folder, name):

@@ -28,6 +28,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import needed_tools  # noqa: E402
+import x11_driving  # noqa: E402
+from x11_driving import find_window, key, type_text, window_gone, xdotool  # noqa: E402
 
 # -noreset: by default the server resets whenever its last client leaves and refuses connections
 # for a moment while it does. The window search below connects and leaves every tenth of a second
@@ -74,42 +76,9 @@ def main():
 
 # --- Inside the X server ---------------------------------------------------------------------
 
-def xdotool(*arguments, timeout=30):
-    return subprocess.run(["xdotool"] + [str(a) for a in arguments], capture_output=True, text=True,
-                          timeout=timeout).stdout.split()
-
-
-def find_window(name, timeout=30):
-    """The id of the shown window titled exactly `name`, or None."""
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        found = xdotool("search", "--onlyvisible", "--name", "^" + name + "$")
-        if found:
-            return found[0]
-        time.sleep(0.1)
-    return None
-
-
-def window_gone(name, timeout=10):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if not xdotool("search", "--onlyvisible", "--name", "^" + name + "$"):
-            return True
-        time.sleep(0.1)
-    return False
-
-
 def click(window, point, pause=0.3):
-    xdotool("mousemove", "--window", window, point[0], point[1], "click", "1")
+    x11_driving.click(window, point)
     time.sleep(pause)
-
-
-def type_text(text):
-    xdotool("type", "--delay", "40", text)
-
-
-def key(*names):
-    xdotool("key", "--delay", "40", *names)
 
 
 def erase():
@@ -193,11 +162,11 @@ def pupil(window):
 
     for _ in range(2):
         click(window, ABOUT_BUTTON, pause=0.5)
-        about = find_window("O programie", timeout=15)
+        about = find_window("O programie", seconds=15)
         if not about:
             troubles.append("the About window did not open")
             break
-        geometry = " ".join(xdotool("getwindowgeometry", about))
+        geometry = " ".join(xdotool("getwindowgeometry", about).split())
         click(about, ABOUT_OK, pause=0.5)
         if not window_gone("O programie"):
             troubles.append("OK did not close the About window (" + geometry + ")")

@@ -3,7 +3,7 @@
 
 #include "SimulatedTimers.h"
 
-#include "ui/form/FormDescription.h"
+#include "FormDescription.h"
 
 namespace zarnilo::testing {
 
