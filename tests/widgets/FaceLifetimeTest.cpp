@@ -3,7 +3,7 @@
 
 // The feedback face on the real window, its timers ticked on a simulated clock: whatever the
 // pupil does while a face shows (choose another lesson, come back, check in the other exercise
-// panel), once the face's two seconds are over neither face box shows a face pixel or tells a
+// panel, open the About window), once the face's two seconds are over neither face box shows a face pixel or tells a
 // screen reader a verdict. A face carried over to the other panel could end in a box that an
 // earlier face had hidden, so every row plays its sequence again and again in one window.
 
@@ -14,9 +14,13 @@
 
 #include "ui/FaceBox.h"
 #include "ui/formatka4_Unit.h"
+#include "ui/o_programie_Unit.h"
 
+#include <QApplication>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -55,6 +59,7 @@ private slots:
 
     void noFaceOutlivesItsTwoSeconds_data();
     void noFaceOutlivesItsTwoSeconds();
+    void aFaceEndsBehindTheAboutWindow();
 
 private:
     Item currentFaceBox() { return m_window->logic().state().ExerciseKind == 4 ? Item::PaintBox2 : Item::PaintBox1; }
@@ -67,9 +72,11 @@ private:
     void answer(bool right);
     void check(bool right);
     void expectNoFace(const QString &when);
+    bool whileTheAboutWindowIsOpen(const std::function<void()> &whileOpen);
 
     testing::FakeClock m_clock{12 * 3600 * 1000, 1};
     std::unique_ptr<TFormatka4> m_window;
+    std::unique_ptr<TFO_programie> m_about;
     std::unique_ptr<reliability::DrivenTimers> m_timers;
     std::map<Item, QImage> m_restingPlace; // per face box, its panel shown, no face drawn yet
     std::map<Item, QImage> m_restingDrawing;
@@ -78,6 +85,8 @@ private:
 void FaceLifetimeTest::init()
 {
     m_window = std::make_unique<TFormatka4>(nullptr, &m_clock);
+    m_about = std::make_unique<TFO_programie>();
+    m_window->setAboutWindow(m_about.get());
     m_timers = std::make_unique<reliability::DrivenTimers>(*m_window);
     QVERIFY(m_timers->tookOver());
     QVERIFY(testing::showActive(*m_window));
@@ -94,6 +103,7 @@ void FaceLifetimeTest::cleanup()
 {
     m_timers.reset();
     m_window.reset();
+    m_about.reset();
     m_restingPlace.clear();
     m_restingDrawing.clear();
 }
@@ -185,6 +195,50 @@ void FaceLifetimeTest::noFaceOutlivesItsTwoSeconds()
             if (QTest::currentTestFailed())
                 return;
         }
+    }
+}
+
+/// Clicks the About button and runs `whileOpen` inside the About window's modal run, then closes
+/// the window, also when a check in `whileOpen` failed. False when the window never opened.
+bool FaceLifetimeTest::whileTheAboutWindowIsOpen(const std::function<void()> &whileOpen)
+{
+    bool opened = false;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        if (QApplication::activeModalWidget() != m_about.get())
+            return;
+        watch.stop();
+        opened = true;
+        whileOpen();
+        m_about->reject();
+    });
+    watch.start();
+    testing::clickWhereItLies(*m_window, Item::BitBtn11);
+    return opened;
+}
+
+// The face goes on behind the About window, carried over to lesson 1's box, and ends there too.
+void FaceLifetimeTest::aFaceEndsBehindTheAboutWindow()
+{
+    for (int round = 0; round < 3; ++round) {
+        const QString when = QStringLiteral("(round %1)").arg(round);
+        testing::clickWhereItLies(*m_window, Item::BitBtn6);
+        m_timers->advance(550);
+        const std::int64_t checked = m_timers->now();
+        check(round % 2 == 0);
+        m_timers->advance(500);
+        testing::clickWhereItLies(*m_window, Item::BitBtn1);
+        m_timers->advance(500);
+        QVERIFY(whileTheAboutWindowIsOpen([&] {
+            QVERIFY2(seenAt(Item::PaintBox1) != m_restingPlace.at(Item::PaintBox1), qPrintable(when));
+            m_timers->advance(checked + 2000 - m_timers->now());
+            expectNoFace(u"at the face's end, the About window open "_qs + when);
+        }));
+        QVERIFY(!m_about->isVisible());
+        expectNoFace(u"once the About window has closed "_qs + when);
+        if (QTest::currentTestFailed())
+            return;
     }
 }
 
