@@ -34,8 +34,18 @@ void FeedbackFace::Timer2Timer()
         m_state.FaceStep = -1;
         m_timers.setInterval(Timer::Timer2, 0);
         m_state.AnswerCorrect = false;
-        m_display.hide(currentFaceBox()); // wipes the face
+        putFaceAway();
     }
+}
+
+// A lesson change during the face carries it over to the other panel's box, which an earlier face
+// may have hidden already: hiding it again would repaint nothing and leave the last frame standing
+// for good. (The box left behind went out of sight with its panel, which wiped it.)
+void FeedbackFace::putFaceAway()
+{
+    const Item box = currentFaceBox();
+    m_display.hide(box);
+    m_display.wipeFace(box);
 }
 
 void FeedbackFace::Timer3Timer()

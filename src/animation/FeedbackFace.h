@@ -15,6 +15,7 @@ namespace zarnilo {
 /// Two timers drive it: the stepper walks `FaceFrame` from 10 down to 0 and back, then puts the
 /// face away; the painter draws the frame `FaceFrame` every 100 ms, for the whole run, into the
 /// face box of the exercise panel on screen. Frame 10 is the rest position and draws nothing.
+/// When its two seconds are over no face is left in either box, whatever the pupil did meanwhile.
 class FeedbackFace {
 public:
     FeedbackFace(LessonState &state, Display &display, Timers &timers);
@@ -24,6 +25,7 @@ public:
 
 private:
     Item currentFaceBox() const;
+    void putFaceAway();
 
     LessonState &m_state;
     Display &m_display;

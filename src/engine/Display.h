@@ -43,6 +43,10 @@ public:
     /// Draws picture `frame` of a face set at the top-left corner of a face box, leaving the
     /// pixels that the frame's mask leaves out as they are. Frames outside 0 to 9 draw nothing.
     virtual void drawFrame(Item faceBox, ImageSet set, int frame) = 0;
+    /// Repaints a face box's area, shown or hidden, with what lies there: the faces drawn into it
+    /// are gone, and so is what it told the screen reader of them. (Hiding a box that is hidden
+    /// already changes nothing, and so wipes nothing.)
+    virtual void wipeFace(Item faceBox) = 0;
 
     // What a screen reader says, beside what the screen shows; none of it changes the screen.
     /// What an item is called, such as what goes into an answer edit.

@@ -13,8 +13,9 @@ namespace zarnilo {
 
 /// The place where the feedback face appears. It paints nothing of its own: the frames drawn into
 /// it pile up, each over what the earlier ones left, until the box is shown or hidden, or its
-/// panel is, or something is shown or hidden over it, which wipes them. Drawing does not depend on
-/// the box's own visibility, only on its panel's: a frame drawn on a hidden panel leaves no trace.
+/// panel is, or something is shown or hidden over it, or the face's time is over, which wipes
+/// them. Drawing does not depend on the box's own visibility, only on its panel's: a frame drawn
+/// on a hidden panel leaves no trace.
 ///
 /// For screen readers the box says how the answer was judged while a face shows.
 class FaceBox final : public QWidget {
@@ -26,7 +27,8 @@ public:
 
     void drawFrame(ImageSet set, int frame);
 
-    /// What lies over the box changed: its area is repainted, and the face drawn there is gone.
+    /// Its area is repainted, and the face drawn there is gone: what lies over the box changed, or
+    /// the face's time is over. Whether the box is shown makes no difference.
     void wipe();
 
     /// Counts paint events, so that a quiet face can be shown to cost nothing.

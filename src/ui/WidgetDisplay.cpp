@@ -213,6 +213,12 @@ void WidgetDisplay::drawFrame(Item box, ImageSet set, int frame)
         face->drawFrame(set, frame);
 }
 
+void WidgetDisplay::wipeFace(Item box)
+{
+    if (FaceBox *face = faceBox(box))
+        face->wipe();
+}
+
 // Only a change is told to the screen reader: an unchanged task is not read out again.
 void WidgetDisplay::setAccessibleName(Item item, std::string_view name)
 {

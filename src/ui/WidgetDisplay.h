@@ -38,6 +38,7 @@ public:
     int width(Item item) const override;
     void copyPicture(Item from, Item to) override;
     void drawFrame(Item faceBox, ImageSet set, int frame) override;
+    void wipeFace(Item faceBox) override;
 
     // The screen reader's side.
     void setAccessibleName(Item item, std::string_view name) override;

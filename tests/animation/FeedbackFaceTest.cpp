@@ -242,30 +242,84 @@ INSTANTIATE_TEST_SUITE_P(Lessons, FaceLessonChangeTest,
                                            LessonChangeCase{"fromLesson3ToLesson4", BitBtn5, BitBtn6, PaintBox1, PaintBox2}),
                          [](const auto &info) { return std::string(info.param.name); });
 
-TEST_F(FeedbackFaceTest, aFaceCarriedOverToABoxAlreadyHiddenStaysUntilThatBoxIsShownAgain)
+// --- No face outlives its two seconds, whatever the pupil does meanwhile ------------------------
+
+// What the pupil does while a face runs, some milliseconds after the moment under test: choose a
+// lesson, or check the answer on screen (wrong) in whatever panel shows then.
+struct Step {
+    int after;
+    std::optional<Item> lessonButton; // none: a check
+};
+
+Step lessonAt(int after, Item button) { return {after, button}; }
+Step checkAt(int after) { return {after, std::nullopt}; }
+
+struct HistoryCase {
+    const char *name;
+    Item checkedLesson;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const HistoryCase &c, std::ostream *out) { *out << c.name; }
+
+class FaceHistoryTest : public FeedbackFaceTest, public ::testing::WithParamInterface<HistoryCase> {
+protected:
+    /// A moment halfway between two painter ticks, well after the last face.
+    std::int64_t nextCheckMoment() const { return (app.timers.now() / 100 + 5) * 100 + 50; }
+
+    void expectNoFace(const char *when, int moment, int round)
+    {
+        for (Item box : {PaintBox1, PaintBox2})
+            EXPECT_TRUE(app.display.facePixels(box).empty())
+                << nameOf(box) << " " << when << "; step at " << moment << " ms, round " << round;
+    }
+};
+
+// A face carried over by a lesson change may end in a box that an earlier face had hidden already;
+// so the moments are tried one after another in one window, four times over, happy and sad in turn.
+TEST_P(FaceHistoryTest, leavesNoFaceInEitherBoxOnceItsTimeIsOver)
 {
-    chooseLessonThenWait(BitBtn1);
-    check(true);
-    advanceTo(checkedAt + 2000); // PaintBox1 is hidden at the end of this face
-    ASSERT_FALSE(app.display.visibleFlag(PaintBox1));
-    const int changes = app.display.visibilityChanges(PaintBox1);
-
-    app.click(BitBtn6);
-    advanceTo(checkedAt + 3000);
-    check(true);
-    advanceTo(checkedAt + 4020);
-    app.click(BitBtn5);
-    advanceTo(checkedAt + 5000);
-
-    EXPECT_EQ(app.display.visibilityChanges(PaintBox1), changes) << "hiding a hidden box repaints nothing";
-    const std::vector<Draw> left = app.display.facePixels(PaintBox1);
-    ASSERT_FALSE(left.empty());
-    EXPECT_EQ(left.back().set, buzia1);
-    EXPECT_EQ(left.back().frame, 9);
-
-    check(false); // shows the box again, which wipes its area
-    EXPECT_TRUE(app.display.facePixels(PaintBox1).empty());
+    const HistoryCase &c = GetParam();
+    for (int round = 0; round < 4; ++round) {
+        for (int moment : {50, 150, 250, 500, 1000, 1500, 1850, 1950}) {
+            app.click(c.checkedLesson);
+            const std::int64_t checked = nextCheckMoment();
+            advanceTo(checked);
+            check(round % 2 == 0);
+            for (const Step &step : c.steps) {
+                if (moment + step.after >= 2000)
+                    break;
+                advanceTo(checked + moment + step.after);
+                if (moment >= 400 && &step == &c.steps.front()) {
+                    const Item box = app.state().ExerciseKind == 4 ? PaintBox2 : PaintBox1;
+                    EXPECT_FALSE(app.display.facePixels(box).empty()) << "the face shows before the first step";
+                }
+                if (step.lessonButton)
+                    app.click(*step.lessonButton);
+                else
+                    check(false);
+            }
+            advanceTo(checked + 2000);
+            ASSERT_EQ(stepperInterval(), 0) << "the face has ended";
+            expectNoFace("at the face's end", moment, round);
+            advanceTo(checked + 2500);
+            expectNoFace("half a second later", moment, round);
+        }
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, FaceHistoryTest,
+    ::testing::Values(HistoryCase{"lesson1ThenLesson4", BitBtn1, {lessonAt(0, BitBtn6)}},
+                      HistoryCase{"lesson4ThenLesson1", BitBtn6, {lessonAt(0, BitBtn1)}},
+                      HistoryCase{"lesson3ThenLesson4", BitBtn5, {lessonAt(0, BitBtn6)}},
+                      HistoryCase{"lesson4ThenLesson6", BitBtn6, {lessonAt(0, BitBtn9)}},
+                      HistoryCase{"lesson1ThenLesson4AndBack", BitBtn1, {lessonAt(0, BitBtn6), lessonAt(200, BitBtn1)}},
+                      HistoryCase{"lesson4ThenLesson2AndBack", BitBtn6, {lessonAt(0, BitBtn2), lessonAt(200, BitBtn6)}},
+                      HistoryCase{"lesson5ThenACheckInLesson4", BitBtn7, {lessonAt(0, BitBtn6), checkAt(100)}},
+                      HistoryCase{"lesson4ThenACheckInLesson1", BitBtn6, {lessonAt(0, BitBtn1), checkAt(100)}},
+                      HistoryCase{"lesson2ThenLesson3", BitBtn2, {lessonAt(0, BitBtn5)}}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 // --- Drawing and the panels ---------------------------------------------------------------------
 

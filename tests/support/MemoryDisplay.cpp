@@ -132,6 +132,11 @@ void MemoryDisplay::drawFrame(Item faceBox, ImageSet set, int frame)
     m_faceLayers[layerOf(faceBox)].push_back({faceBox, set, frame});
 }
 
+void MemoryDisplay::wipeFace(Item faceBox)
+{
+    m_faceLayers[layerOf(faceBox)].clear();
+}
+
 void MemoryDisplay::setAccessibleName(Item item, std::string_view name)
 {
     m_accessibleNames[static_cast<std::size_t>(indexOf(item))] = std::string(name);

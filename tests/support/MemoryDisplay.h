@@ -44,6 +44,7 @@ public:
     int width(Item item) const override;
     void copyPicture(Item from, Item to) override;
     void drawFrame(Item faceBox, ImageSet set, int frame) override;
+    void wipeFace(Item faceBox) override;
 
     // What a screen reader is given. A description set to what it already is tells it nothing.
     void setAccessibleName(Item item, std::string_view name) override;
@@ -80,7 +81,8 @@ public:
 
     /// Every drawFrame request, in order.
     std::vector<Draw> drawRequests;
-    /// The frames that left pixels in a face box since it was last wiped (shown or hidden).
+    /// The frames that left pixels in a face box since it was last wiped (shown or hidden, or
+    /// wiped as such).
     std::vector<Draw> facePixels(Item box) const;
 
     // What a pupil can see and reach: an item under a shown panel stacked above it is out of
