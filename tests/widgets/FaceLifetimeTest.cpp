@@ -12,9 +12,9 @@
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
-#include "ui/FaceBox.h"
-#include "ui/formatka4_Unit.h"
-#include "ui/o_programie_Unit.h"
+#include "FaceBox.h"
+#include "formatka4_Unit.h"
+#include "o_programie_Unit.h"
 
 #include <QApplication>
 #include <QTest>
@@ -84,7 +84,7 @@ private:
 
 void FaceLifetimeTest::init()
 {
-    m_window = std::make_unique<TFormatka4>(nullptr, &m_clock);
+    m_window = std::make_unique<TFormatka4>(&m_clock);
     m_about = std::make_unique<TFO_programie>();
     m_window->setAboutWindow(m_about.get());
     m_timers = std::make_unique<reliability::DrivenTimers>(*m_window);
