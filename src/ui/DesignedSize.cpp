@@ -46,6 +46,7 @@ public:
             if (m_returning && !(m_window->windowState() & largerStates) && m_window->size() == m_designed) {
                 m_returning = false;
                 m_window->setFixedSize(m_designed);
+                m_window->update(); // the compositor shows the larger picture until a new one comes
             }
             break;
         default:
