@@ -34,6 +34,7 @@ import argparse
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -301,8 +302,12 @@ class WaylandProgram:
         self.log.close()
 
 
+# An object in WAYLAND_DEBUG's lines: xdg_toplevel@19 (libwayland 1.21, Debian 12) or xdg_toplevel#19 (1.23).
+TOPLEVEL = r"xdg_toplevel[@#]"
+
+
 def toplevel_titled(text, title):
-    match = re.search(r"xdg_toplevel@(\d+)\.set_title\(\"" + re.escape(title) + r"\"\)", text)
+    match = re.search(TOPLEVEL + r"(\d+)\.set_title\(\"" + re.escape(title) + r"\"\)", text)
     return match.group(1) if match else None
 
 
@@ -312,8 +317,8 @@ def check_maximise(display, run, window, place, reference, context, report):
     y = place[1] - MAXIMISE_ABOVE
     before = len(run.protocol())
     display.click(x, y)
-    asked = run.wait_in_protocol(rf"xdg_toplevel@{window}\.set_maximized\(\)", f"{context}: maximise", before)
-    run.wait_in_protocol(rf"xdg_toplevel@{window}\.unset_maximized\(\)", f"{context}: back from maximised",
+    asked = run.wait_in_protocol(TOPLEVEL + rf"{window}\.set_maximized\(\)", f"{context}: maximise", before)
+    run.wait_in_protocol(TOPLEVEL + rf"{window}\.unset_maximized\(\)", f"{context}: back from maximised",
                          asked.end())
     display.wait_for(reference, f"{context}-after-maximise", seconds=10, at=place)
     # Weston ended the program at the next drawing of a window that kept its size when maximised.
@@ -381,7 +386,7 @@ def check_wayland(program, display, folder, start_ref, about_ref, report):
         about_place, _ = display.wait_for(about_ref, "wayland-about")
         protocol = run.protocol()[before:]
         about = toplevel_titled(protocol, "O programie")
-        parent = re.search(rf"xdg_toplevel@{about}\.set_parent\(xdg_toplevel@(\d+)\)", protocol) if about else None
+        parent = re.search(TOPLEVEL + rf"{about}\.set_parent\({TOPLEVEL}(\d+)\)", protocol) if about else None
         if not parent or parent.group(1) != main:
             raise Failure(f"the About window's toplevel (xdg_toplevel@{about}) does not name the main window's "
                           f"(xdg_toplevel@{main}) as its parent (see {run.log_path})")
@@ -440,7 +445,7 @@ def on_display(args):
             keep = os.path.join(args.shots, "wayland")
             os.makedirs(keep, exist_ok=True)
             for path in glob.glob(os.path.join(folder, "*")):
-                os.replace(path, os.path.join(keep, os.path.basename(path)))
+                shutil.move(path, os.path.join(keep, os.path.basename(path)))
             print(f"screenshots and logs: {keep}")
         return 1
     for line in report:
