@@ -7,8 +7,8 @@ class QWidget;
 
 namespace zarnilo {
 
-/// Keeps a fixed-size window at its designed size: a maximised or full-screen state that the
-/// desktop gives it (its title bar's button, the title bar's window menu) is handed back at once.
+/// Keeps a fixed-size window at its designed size: a maximised or full-screen state that its title
+/// bar asks for (on Wayland Qt draws a maximise button on every window) is handed back at once.
 void keepDesignedSize(QWidget *window);
 
 } // namespace zarnilo
