@@ -33,6 +33,7 @@ public:
     int width(Item) const override { return 0; }
     void copyPicture(Item, Item) override {}
     void drawFrame(Item, ImageSet, int) override {}
+    void wipeFace(Item) override {}
     void setAccessibleName(Item, std::string_view) override {}
     void setAccessibleDescription(Item, std::string_view) override {}
     void announce(std::string_view) override {}

@@ -11,7 +11,9 @@ bookworm) FONT_PACKAGE=fonts-liberation2 ;;
 esac
 
 BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fontconfig $FONT_PACKAGE"
-RUN_PACKAGES="xvfb xauth x11-utils imagemagick xdotool qt6-translations-l10n"
-TEST_PACKAGES="libgtest-dev qt6-translations-l10n xvfb xauth x11-utils xdotool imagemagick strace dbus at-spi2-core python3-pyatspi appstream appstream-util desktop-file-utils dpkg-dev time"
+# qt6-wayland: on a Wayland desktop the program runs as a native Wayland window, sharp at any scale;
+# without it Qt falls back to XWayland. The tests run it under weston.
+RUN_PACKAGES="xvfb xauth x11-utils imagemagick xdotool qt6-translations-l10n qt6-wayland"
+TEST_PACKAGES="libgtest-dev qt6-translations-l10n qt6-wayland weston xvfb xauth x11-utils xdotool imagemagick strace dbus at-spi2-core python3-pyatspi appstream appstream-util desktop-file-utils dpkg-dev time"
 # What tools/build-package needs besides the build's packages.
 PACKAGE_PACKAGES="dpkg-dev file gzip"

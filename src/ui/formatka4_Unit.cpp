@@ -3,6 +3,7 @@
 
 #include "formatka4_Unit.h"
 
+#include "DesignedSize.h"
 #include "Fonts.h"
 #include "ScreenPlace.h"
 #include "o_programie_Unit.h"
@@ -13,6 +14,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QWindow>
 
 namespace zarnilo {
 
@@ -26,6 +28,7 @@ TFormatka4::TFormatka4(Clock *clock, QWidget *parent)
     setObjectName(QStringLiteral("Formatka4"));
     setWindowTitle(QStringLiteral("Zarnilo"));
     setFixedSize(form::clientSize.width, form::clientSize.height);
+    keepDesignedSize(this);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, colours.color(QPalette::Button)); // the desktop's button face
     setPalette(colours);
@@ -60,10 +63,16 @@ void TFormatka4::readDecimalSeparator()
     m_logic.generators.setDecimalSeparator(QLocale().decimalPoint().toStdString());
 }
 
+// The About window is shown as this window's child (transient for it on X11, its toplevel's
+// parent on Wayland), so that the desktop keeps it above this window, which it blocks meanwhile.
+// Without that, a click on this window raised it over the About window on Wayland.
 void TFormatka4::BitBtn11Click()
 {
-    if (m_about)
-        m_about->exec();
+    if (!m_about)
+        return;
+    m_about->winId(); // its native window, which takes the parent
+    m_about->windowHandle()->setTransientParent(windowHandle());
+    m_about->exec();
 }
 
 // A screen too small for the window (a netbook, or a projector at 200 %) would put the centred

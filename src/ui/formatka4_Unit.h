@@ -26,7 +26,8 @@ public:
     /// The About window that the About button shows.
     void setAboutWindow(TFO_programie *about) { m_about = about; }
 
-    /// The About command: shows the About window modally; the timers go on ticking meanwhile.
+    /// The About command: shows the About window modally, as this window's child; the timers go on
+    /// ticking meanwhile.
     void BitBtn11Click();
 
     /// Places the window in the middle of its screen, or where it does not fit there, with its

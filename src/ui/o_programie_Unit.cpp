@@ -4,6 +4,7 @@
 #include "o_programie_Unit.h"
 
 #include "AboutSettings.h"
+#include "DesignedSize.h"
 #include "Fonts.h"
 #include "ScreenPlace.h"
 
@@ -117,6 +118,7 @@ TFO_programie::TFO_programie(QWidget *parent)
     setObjectName(QStringLiteral("FO_programie"));
     setWindowTitle(QStringLiteral("O programie"));
     setFixedSize(281, 179);
+    keepDesignedSize(this);
     setModal(true);
     move(designedPlace); // checked against the screen when first shown
 
