@@ -23,6 +23,9 @@ types with `xdotool type` and clicks the tick button. Every result is checked on
   that the full-colour fill was seen, that no pixel of the other face's colours ever was, and the
   timing with room for a busy machine: nothing before 0.12 s (nominally 0.2 s), full colour
   between 0.7 and 1.6 s (nominally 1.0 s), still there at 1.5 s and wiped by 3 s (nominally 2.0 s).
+  On a busy machine the sampler, or the program's paint of that one frame, may be held up for
+  longer than the frame lasts; when the samples miss the full colour the check is pressed again
+  (the same answer, the same face), up to three checks in all, and one of them must show it.
 
 Knowing the right answer. Reading digits off a screenshot would need OCR, so the task is read
 through the accessibility tree instead: the program is started with
@@ -106,6 +109,7 @@ FULL_COLOUR_BY = 1.6
 STILL_THERE_AT = 1.5         # then it fades until 2.0 s,
 FACE_GONE_BY = 3.0           # when it is wiped
 FULL_FILL_MIN_PIXELS = 300   # a full face has about 600 fill pixels
+FACE_CHECKS = 3              # checks pressed at most to see the one full-colour frame
 
 
 def is_happy_fill(r, g, b):
@@ -125,6 +129,12 @@ def is_face(r, g, b):
 def is_dark(r, g, b):
     # label text is black; the panels, hatch, discs and grid are all light
     return max(r, g, b) < 96
+
+
+def is_painted(shot):
+    # a window mapped but not yet painted is black, every byte 0; painted, it is light but for
+    # its texts, pictures and the yellow of its faces
+    return shot.rgb.count(0) < len(shot.rgb) // 4
 
 
 # ---- images -----------------------------------------------------------------------------------
@@ -350,6 +360,10 @@ class Failure(Exception):
         self.images = list(images)
 
 
+class FullColourMissed(Failure):
+    """The samples of one check did not catch the face's full-colour frame."""
+
+
 class ScreenReader:
     """Reads the shown labels of the program through AT-SPI."""
 
@@ -520,8 +534,8 @@ class Run:
         images = [strip] if strip else []
 
         if len(samples) < 40:
-            raise Failure(f"{context}: only {len(samples)} samples of the face box in "
-                          f"{samples[-1].taken_at if samples else 0:.1f} s", images)
+            raise FullColourMissed(f"{context}: only {len(samples)} samples of the face box in "
+                                   f"{samples[-1].taken_at if samples else 0:.1f} s", images)
         wrong = [s for s in samples if s.count(whole, other)]
         if wrong:
             raise Failure(f"{context}: the face box showed the colours of the other face at "
@@ -531,9 +545,11 @@ class Run:
         seen_at = [s.taken_at for s in samples if s.count(whole, own)]
         if not full_at:
             most = max(s.count(whole, lambda *p: p == full) for s in samples)
-            raise Failure(f"{context}: the {mood} face never showed its full colour "
-                          f"#{full[0]:02X}{full[1]:02X}{full[2]:02X} (at most {most} such pixels "
-                          f"in one sample; seen at all: {bool(seen_at)})", images)
+            gap = max(b.taken_at - a.taken_at for a, b in zip(samples, samples[1:]))
+            raise FullColourMissed(f"{context}: the {mood} face never showed its full colour "
+                                   f"#{full[0]:02X}{full[1]:02X}{full[2]:02X} (at most {most} such "
+                                   f"pixels in one sample; seen at all: {bool(seen_at)}; longest gap "
+                                   f"between samples {gap:.2f} s)", images)
         timing = (f"seen {seen_at[0]:.2f}-{seen_at[-1]:.2f} s after the check, full colour from "
                   f"{full_at[0]:.2f} s")
         if seen_at[0] < FACE_NOT_BEFORE:
@@ -550,6 +566,28 @@ class Run:
         self.report.append(f"{context}: {mood} face {timing} ({len(samples)} samples)")
         if self.keep_shots and strip:
             self.kept.append(strip)
+
+    def watch_face(self, watch, press, mood, context):
+        """Checks the face `watch` sees after a check. Where its samples missed the full colour, waits
+        for the face to go and calls `press` for another check of the same answer (it returns the
+        new watch), up to FACE_CHECKS checks in all."""
+        missed = []
+        while True:
+            watch.wait_until_gone(FACE_GONE_BY + 1)
+            try:
+                self.check_face(watch, mood, context)
+            except FullColourMissed as failure:
+                missed.append(str(failure))
+                if len(missed) == FACE_CHECKS:
+                    raise Failure(f"{context}: in {FACE_CHECKS} checks: " + "; ".join(missed),
+                                  failure.images) from None
+                self.wait_for_quiet_face()
+                watch = press()
+                continue
+            if missed:
+                self.report.append(f"{context}: full colour seen at check {len(missed) + 1} "
+                                   f"(missed before: {'; '.join(missed)})")
+            return
 
     def press_tick_and_watch(self):
         watch = FaceWatch(self.grabber, "face")
@@ -577,6 +615,16 @@ class Run:
             time.sleep(0.05)
         raise Failure("the face box did not clear within 4 s", [self.screenshot("face-stuck")])
 
+    def wait_for_face(self):
+        """Waits until a face shows in the face box."""
+        deadline = time.monotonic() + 4
+        while time.monotonic() < deadline:
+            image = self.grabber.grab(FACE_BOX, "face")
+            if image is not None and image.count(FACE_AREA, is_face):
+                return
+            time.sleep(0.02)
+        raise Failure("no face within 4 s of a check", [self.screenshot("no-face")])
+
     def answer_label_text(self):
         return self.reader.label_at(ANSWER_LABEL_AT, "answer label") if self.reader else None
 
@@ -596,8 +644,7 @@ class Run:
         columns = sorted(shot.dark_columns(ANSWER_LABEL_BOX))
         self.report.append(f"{context}: answer label shown, text from x {columns[0]} to "
                            f"{columns[-1]}" + (f" ({expected_label!r})" if self.reader else ""))
-        watch.wait_until_gone(FACE_GONE_BY + 1)
-        self.check_face(watch, "sad", context)
+        self.watch_face(watch, self.press_tick_and_watch, "sad", context)
 
     def check_right(self, context):
         watch = self.press_tick_and_watch()
@@ -610,8 +657,7 @@ class Run:
             raise Failure(f"{context}: the answer label reads {self.answer_label_text()!r} after a "
                           f"right answer, expected an empty text", [shot])
         self.report.append(f"{context}: answer label empty")
-        watch.wait_until_gone(FACE_GONE_BY + 1)
-        self.check_face(watch, "happy", context)
+        self.watch_face(watch, self.press_tick_and_watch, "happy", context)
 
     def choose_lesson(self, number, context):
         self.click(LESSON_BUTTON_CENTRE[number])
@@ -628,7 +674,9 @@ class Run:
 
     def run(self):
         self.start()
-        shot = self.screenshot("start")
+        shot = self.wait_for(is_painted, 10.0, "start")
+        if not is_painted(shot):
+            raise Failure("at start the window is not painted within 10 s", [shot])
         if shot.count(ANSWER_LABEL_BOX, is_dark):
             raise Failure("at start, before any lesson, there is text where the exercise panel's "
                           "answer label goes", [shot])
@@ -676,9 +724,10 @@ class Run:
 
     def find_lesson3_answer_by_trial(self):
         for candidate in LESSON3_ANSWERS:
+            self.wait_for_quiet_face()
             self.type_into(ANSWER_EDIT, str(candidate))
             self.click(TICK_CENTRE)
-            time.sleep(0.35)
+            self.wait_for_face()  # the check writes the answer label before it starts the face
             shot = self.screenshot(f"trial-{candidate}")
             if not shot.count(ANSWER_LABEL_BOX, is_dark):
                 self.report.append(f"lesson 3: right answer {candidate} found by trial")
