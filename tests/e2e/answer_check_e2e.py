@@ -314,11 +314,15 @@ class FaceWatch:
         self._thread = threading.Thread(target=self._run, daemon=True)
 
     def start(self):
-        self.t0 = time.monotonic()
+        self.t0 = self.started = time.monotonic()
         self._thread.start()
 
     def mark_check(self):
+        """Called once the press has been sent. The program took it somewhen between `start` and
+        now (xdotool may take long on a busy machine), so times after the check count from now,
+        and how long the press took is kept for the bounds that count from its start."""
         self.t0 = time.monotonic()
+        self.press_took = self.t0 - self.started
 
     def _run(self):
         while not self._stop.is_set():
@@ -330,8 +334,8 @@ class FaceWatch:
             time.sleep(0.02)
 
     def after_check(self):
-        """The samples taken after the check, each with `taken_at` in seconds after it."""
-        later = [s for s in self.samples if s.taken_at >= self.t0]
+        """The samples taken from the press on, each with `taken_at` in seconds after it was sent."""
+        later = [s for s in self.samples if s.taken_at >= self.started]
         for s in later:
             s.taken_at -= self.t0
         return later
@@ -552,12 +556,17 @@ class Run:
                                    f"between samples {gap:.2f} s)", images)
         timing = (f"seen {seen_at[0]:.2f}-{seen_at[-1]:.2f} s after the check, full colour from "
                   f"{full_at[0]:.2f} s")
-        if seen_at[0] < FACE_NOT_BEFORE:
+        if watch.press_took > 0.05:
+            timing += f" (sending the press took {watch.press_took:.2f} s)"
+        # The bounds that a face coming too early or going too soon breaks count from the start
+        # of the press, the others from its end: time spent sending it fails neither.
+        early = watch.press_took
+        if seen_at[0] + early < FACE_NOT_BEFORE:
             raise Failure(f"{context}: the {mood} face came too early: {timing}", images)
-        if not FULL_COLOUR_FROM <= full_at[0] <= FULL_COLOUR_BY:
+        if not (FULL_COLOUR_FROM <= full_at[0] + early and full_at[0] <= FULL_COLOUR_BY):
             raise Failure(f"{context}: the {mood} face reached full colour at the wrong time "
                           f"(expected about 1 s): {timing}", images)
-        if seen_at[-1] < STILL_THERE_AT:
+        if seen_at[-1] + early < STILL_THERE_AT:
             raise Failure(f"{context}: the {mood} face went too early (expected about 2 s): {timing}",
                           images)
         if samples[-1].count(whole, own) or seen_at[-1] > FACE_GONE_BY:
