@@ -23,6 +23,9 @@ types with `xdotool type` and clicks the tick button. Every result is checked on
   that the full-colour fill was seen, that no pixel of the other face's colours ever was, and the
   timing with room for a busy machine: nothing before 0.12 s (nominally 0.2 s), full colour
   between 0.7 and 1.6 s (nominally 1.0 s), still there at 1.5 s and wiped by 3 s (nominally 2.0 s).
+  A program held up on a busy machine only comes late, so the bounds that a late face breaks grow
+  by the time the program waited for a processor (its main thread's run-queue wait, from
+  /proc/PID/schedstat); on a quiet machine that is nothing.
   On a busy machine the sampler, or the program's paint of that one frame, may be held up for
   longer than the frame lasts; when the samples miss the full colour the check is pressed again
   (the same answer, the same face), up to three checks in all, and one of them must show it.
@@ -303,11 +306,21 @@ class Grabber:
         self.x.XCloseDisplay(self.display)
 
 
+def waited_for_cpu(pid):
+    """Seconds the process's main thread has waited for a processor so far (0 where unknown)."""
+    try:
+        with open(f"/proc/{pid}/schedstat") as stat:
+            return int(stat.read().split()[1]) / 1e9
+    except (OSError, ValueError, IndexError):
+        return 0.0
+
+
 class FaceWatch:
     """Samples the face box every 20 ms in a thread, from just before a check until told to stop."""
 
-    def __init__(self, grabber, label):
-        self.grabber, self.label = grabber, label
+    def __init__(self, grabber, label, pid):
+        self.grabber, self.label, self.pid = grabber, label, pid
+        self.held_up = 0.0  # seconds the program waited for a processor while watched
         self.samples = []  # images, `taken_at` on the monotonic clock
         self.t0 = None
         self._stop = threading.Event()
@@ -315,6 +328,7 @@ class FaceWatch:
 
     def start(self):
         self.t0 = self.started = time.monotonic()
+        self._waited_before = waited_for_cpu(self.pid)
         self._thread.start()
 
     def mark_check(self):
@@ -340,10 +354,17 @@ class FaceWatch:
             s.taken_at -= self.t0
         return later
 
+    def _note_held_up(self):
+        self.held_up = waited_for_cpu(self.pid) - self._waited_before
+
     def wait_until_gone(self, limit):
-        """Waits until a face has been seen and then wiped, or until `limit` s after the check."""
+        """Waits until a face has been seen and then wiped, or until `limit` s after the check
+        and as long again as the program waited for a processor meanwhile."""
         seen = False
-        while time.monotonic() - self.t0 < limit:
+        while True:
+            self._note_held_up()
+            if time.monotonic() - self.t0 >= limit + self.held_up:
+                break
             if self.samples:
                 latest = self.samples[-1]
                 if latest.count(FACE_AREA, is_face):
@@ -354,6 +375,7 @@ class FaceWatch:
         time.sleep(0.3)  # and a little longer, to see that it stays away
         self._stop.set()
         self._thread.join()
+        self._note_held_up()
 
 
 # ---- the test ---------------------------------------------------------------------------------
@@ -470,12 +492,21 @@ class Run:
             self.kept.append(image)
         return image
 
+    def time_is_up(self, seconds):
+        """A clock for waiting on the program: it runs out `seconds` from now, and later by as long
+        as the program waits for a processor meanwhile."""
+        start, waited = time.monotonic(), self.program_waited()
+        return lambda: time.monotonic() - start > seconds + self.program_waited() - waited
+
+    def program_waited(self):
+        return waited_for_cpu(self.process.pid) if self.process is not None else 0.0
+
     def wait_for(self, condition, seconds, label):
         """Takes screenshots until `condition` holds or the time is up; returns the last one."""
-        deadline = time.monotonic() + seconds
+        up = self.time_is_up(seconds)
         while True:
             shot = self.screenshot(label)
-            if condition(shot) or time.monotonic() > deadline:
+            if condition(shot) or up():
                 return shot
             time.sleep(0.05)
 
@@ -558,18 +589,21 @@ class Run:
                   f"{full_at[0]:.2f} s")
         if watch.press_took > 0.05:
             timing += f" (sending the press took {watch.press_took:.2f} s)"
+        if watch.held_up > 0.05:
+            timing += f" (the program waited {watch.held_up:.2f} s for a processor)"
         # The bounds that a face coming too early or going too soon breaks count from the start
-        # of the press, the others from its end: time spent sending it fails neither.
-        early = watch.press_took
+        # of the press, the others from its end and grow by the time the program was held up:
+        # a busy machine fails neither.
+        early, late = watch.press_took, watch.held_up
         if seen_at[0] + early < FACE_NOT_BEFORE:
             raise Failure(f"{context}: the {mood} face came too early: {timing}", images)
-        if not (FULL_COLOUR_FROM <= full_at[0] + early and full_at[0] <= FULL_COLOUR_BY):
+        if not (FULL_COLOUR_FROM <= full_at[0] + early and full_at[0] <= FULL_COLOUR_BY + late):
             raise Failure(f"{context}: the {mood} face reached full colour at the wrong time "
                           f"(expected about 1 s): {timing}", images)
         if seen_at[-1] + early < STILL_THERE_AT:
             raise Failure(f"{context}: the {mood} face went too early (expected about 2 s): {timing}",
                           images)
-        if samples[-1].count(whole, own) or seen_at[-1] > FACE_GONE_BY:
+        if samples[-1].count(whole, own) or seen_at[-1] > FACE_GONE_BY + late:
             raise Failure(f"{context}: the {mood} face was not wiped (expected at about 2 s): {timing}",
                           images)
         self.report.append(f"{context}: {mood} face {timing} ({len(samples)} samples)")
@@ -599,7 +633,7 @@ class Run:
             return
 
     def press_tick_and_watch(self):
-        watch = FaceWatch(self.grabber, "face")
+        watch = FaceWatch(self.grabber, "face", self.process.pid)
         watch.start()
         # press and release by hand: `xdotool click` sleeps 100 ms after the release, which
         # would blur the moment of the check
@@ -611,9 +645,9 @@ class Run:
 
     def wait_for_quiet_face(self):
         """Lets a running face animation end, so that the next check starts a fresh one."""
-        deadline = time.monotonic() + 4
+        up = self.time_is_up(4)
         clear_since = None
-        while time.monotonic() < deadline:
+        while not up():
             image = self.grabber.grab(FACE_BOX, "face")
             if image is None or image.count(FACE_AREA, is_face):
                 clear_since = None
@@ -626,8 +660,8 @@ class Run:
 
     def wait_for_face(self):
         """Waits until a face shows in the face box."""
-        deadline = time.monotonic() + 4
-        while time.monotonic() < deadline:
+        up = self.time_is_up(4)
+        while not up():
             image = self.grabber.grab(FACE_BOX, "face")
             if image is not None and image.count(FACE_AREA, is_face):
                 return

@@ -109,7 +109,7 @@ class KeyboardRun(e2e.Run):
             time.sleep(0.05)
 
     def press_space_and_watch(self):
-        watch = e2e.FaceWatch(self.grabber, "face")
+        watch = e2e.FaceWatch(self.grabber, "face", self.process.pid)
         watch.start()
         self.ensure_running()
         self.xdotool("key", "space")
