@@ -149,8 +149,20 @@ bool isInside(Item item, Item panel)
     return false;
 }
 
+Layer layerOf(Item item)
+{
+    return {factsOf(item).windowed, indexOf(item)}; // items are numbered in creation order
+}
+
+bool liesAbove(Layer upper, Layer lower)
+{
+    if (upper.windowed != lower.windowed)
+        return upper.windowed;
+    return upper.created > lower.created;
+}
+
 // Compared where the two chains part: there the two items (or the panels holding them) are
-// siblings, and a windowed one lies above a drawn one, else the later-created one above.
+// siblings.
 bool stackedAbove(Item upper, Item lower)
 {
     if (upper == lower || isInside(lower, upper) || isInside(upper, lower))
@@ -159,10 +171,7 @@ bool stackedAbove(Item upper, Item lower)
     std::size_t i = 0;
     while (u[i] == l[i])
         ++i;
-    const Facts &a = factsOf(u[i]), &b = factsOf(l[i]);
-    if (a.windowed != b.windowed)
-        return a.windowed;
-    return indexOf(u[i]) > indexOf(l[i]); // items are numbered in creation order
+    return liesAbove(layerOf(u[i]), layerOf(l[i]));
 }
 
 bool isShown(Item item, const Arrangement &now)

@@ -51,6 +51,19 @@ Parent parentOf(Item item);
 /// Whether `item` lies inside `panel`, directly or in a panel of it.
 bool isInside(Item item, Item panel);
 
+/// Where an item lies among its siblings. Panels, buttons and edits are windows of their own and
+/// lie above whatever their parent draws itself (labels, shapes, pictures, face boxes), however
+/// late that was created; of two alike, the later-created one lies above.
+struct Layer {
+    bool windowed = false;
+    int created = 0; // the place in creation order
+};
+
+Layer layerOf(Item item);
+
+/// Whether the sibling at `upper` lies above the one at `lower`.
+bool liesAbove(Layer upper, Layer lower);
+
 /// Whether `upper` is stacked above `lower`. Nothing lies above what holds it.
 bool stackedAbove(Item upper, Item lower);
 

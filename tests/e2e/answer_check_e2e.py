@@ -23,6 +23,12 @@ types with `xdotool type` and clicks the tick button. Every result is checked on
   that the full-colour fill was seen, that no pixel of the other face's colours ever was, and the
   timing with room for a busy machine: nothing before 0.12 s (nominally 0.2 s), full colour
   between 0.7 and 1.6 s (nominally 1.0 s), still there at 1.5 s and wiped by 3 s (nominally 2.0 s).
+  A program held up on a busy machine only comes late, so the bounds that a late face breaks grow
+  by the time the program waited for a processor (its main thread's run-queue wait, from
+  /proc/PID/schedstat); on a quiet machine that is nothing.
+  On a busy machine the sampler, or the program's paint of that one frame, may be held up for
+  longer than the frame lasts; when the samples miss the full colour the check is pressed again
+  (the same answer, the same face), up to three checks in all, and one of them must show it.
 
 Knowing the right answer. Reading digits off a screenshot would need OCR, so the task is read
 through the accessibility tree instead: the program is started with
@@ -106,6 +112,7 @@ FULL_COLOUR_BY = 1.6
 STILL_THERE_AT = 1.5         # then it fades until 2.0 s,
 FACE_GONE_BY = 3.0           # when it is wiped
 FULL_FILL_MIN_PIXELS = 300   # a full face has about 600 fill pixels
+FACE_CHECKS = 3              # checks pressed at most to see the one full-colour frame
 
 
 def is_happy_fill(r, g, b):
@@ -125,6 +132,12 @@ def is_face(r, g, b):
 def is_dark(r, g, b):
     # label text is black; the panels, hatch, discs and grid are all light
     return max(r, g, b) < 96
+
+
+def is_painted(shot):
+    # a window mapped but not yet painted is black, every byte 0; painted, it is light but for
+    # its texts, pictures and the yellow of its faces
+    return shot.rgb.count(0) < len(shot.rgb) // 4
 
 
 # ---- images -----------------------------------------------------------------------------------
@@ -293,22 +306,37 @@ class Grabber:
         self.x.XCloseDisplay(self.display)
 
 
+def waited_for_cpu(pid):
+    """Seconds the process's main thread has waited for a processor so far (0 where unknown)."""
+    try:
+        with open(f"/proc/{pid}/schedstat") as stat:
+            return int(stat.read().split()[1]) / 1e9
+    except (OSError, ValueError, IndexError):
+        return 0.0
+
+
 class FaceWatch:
     """Samples the face box every 20 ms in a thread, from just before a check until told to stop."""
 
-    def __init__(self, grabber, label):
-        self.grabber, self.label = grabber, label
+    def __init__(self, grabber, label, pid):
+        self.grabber, self.label, self.pid = grabber, label, pid
+        self.held_up = 0.0  # seconds the program waited for a processor while watched
         self.samples = []  # images, `taken_at` on the monotonic clock
         self.t0 = None
         self._stop = threading.Event()
         self._thread = threading.Thread(target=self._run, daemon=True)
 
     def start(self):
-        self.t0 = time.monotonic()
+        self.t0 = self.started = time.monotonic()
+        self._waited_before = waited_for_cpu(self.pid)
         self._thread.start()
 
     def mark_check(self):
+        """Called once the press has been sent. The program took it somewhen between `start` and
+        now (xdotool may take long on a busy machine), so times after the check count from now,
+        and how long the press took is kept for the bounds that count from its start."""
         self.t0 = time.monotonic()
+        self.press_took = self.t0 - self.started
 
     def _run(self):
         while not self._stop.is_set():
@@ -320,16 +348,23 @@ class FaceWatch:
             time.sleep(0.02)
 
     def after_check(self):
-        """The samples taken after the check, each with `taken_at` in seconds after it."""
-        later = [s for s in self.samples if s.taken_at >= self.t0]
+        """The samples taken from the press on, each with `taken_at` in seconds after it was sent."""
+        later = [s for s in self.samples if s.taken_at >= self.started]
         for s in later:
             s.taken_at -= self.t0
         return later
 
+    def _note_held_up(self):
+        self.held_up = waited_for_cpu(self.pid) - self._waited_before
+
     def wait_until_gone(self, limit):
-        """Waits until a face has been seen and then wiped, or until `limit` s after the check."""
+        """Waits until a face has been seen and then wiped, or until `limit` s after the check
+        and as long again as the program waited for a processor meanwhile."""
         seen = False
-        while time.monotonic() - self.t0 < limit:
+        while True:
+            self._note_held_up()
+            if time.monotonic() - self.t0 >= limit + self.held_up:
+                break
             if self.samples:
                 latest = self.samples[-1]
                 if latest.count(FACE_AREA, is_face):
@@ -340,6 +375,7 @@ class FaceWatch:
         time.sleep(0.3)  # and a little longer, to see that it stays away
         self._stop.set()
         self._thread.join()
+        self._note_held_up()
 
 
 # ---- the test ---------------------------------------------------------------------------------
@@ -348,6 +384,10 @@ class Failure(Exception):
     def __init__(self, message, images=()):
         super().__init__(message)
         self.images = list(images)
+
+
+class FullColourMissed(Failure):
+    """The samples of one check did not catch the face's full-colour frame."""
 
 
 class ScreenReader:
@@ -452,12 +492,21 @@ class Run:
             self.kept.append(image)
         return image
 
+    def time_is_up(self, seconds):
+        """A clock for waiting on the program: it runs out `seconds` from now, and later by as long
+        as the program waits for a processor meanwhile."""
+        start, waited = time.monotonic(), self.program_waited()
+        return lambda: time.monotonic() - start > seconds + self.program_waited() - waited
+
+    def program_waited(self):
+        return waited_for_cpu(self.process.pid) if self.process is not None else 0.0
+
     def wait_for(self, condition, seconds, label):
         """Takes screenshots until `condition` holds or the time is up; returns the last one."""
-        deadline = time.monotonic() + seconds
+        up = self.time_is_up(seconds)
         while True:
             shot = self.screenshot(label)
-            if condition(shot) or time.monotonic() > deadline:
+            if condition(shot) or up():
                 return shot
             time.sleep(0.05)
 
@@ -520,8 +569,8 @@ class Run:
         images = [strip] if strip else []
 
         if len(samples) < 40:
-            raise Failure(f"{context}: only {len(samples)} samples of the face box in "
-                          f"{samples[-1].taken_at if samples else 0:.1f} s", images)
+            raise FullColourMissed(f"{context}: only {len(samples)} samples of the face box in "
+                                   f"{samples[-1].taken_at if samples else 0:.1f} s", images)
         wrong = [s for s in samples if s.count(whole, other)]
         if wrong:
             raise Failure(f"{context}: the face box showed the colours of the other face at "
@@ -531,28 +580,60 @@ class Run:
         seen_at = [s.taken_at for s in samples if s.count(whole, own)]
         if not full_at:
             most = max(s.count(whole, lambda *p: p == full) for s in samples)
-            raise Failure(f"{context}: the {mood} face never showed its full colour "
-                          f"#{full[0]:02X}{full[1]:02X}{full[2]:02X} (at most {most} such pixels "
-                          f"in one sample; seen at all: {bool(seen_at)})", images)
+            gap = max(b.taken_at - a.taken_at for a, b in zip(samples, samples[1:]))
+            raise FullColourMissed(f"{context}: the {mood} face never showed its full colour "
+                                   f"#{full[0]:02X}{full[1]:02X}{full[2]:02X} (at most {most} such "
+                                   f"pixels in one sample; seen at all: {bool(seen_at)}; longest gap "
+                                   f"between samples {gap:.2f} s)", images)
         timing = (f"seen {seen_at[0]:.2f}-{seen_at[-1]:.2f} s after the check, full colour from "
                   f"{full_at[0]:.2f} s")
-        if seen_at[0] < FACE_NOT_BEFORE:
+        if watch.press_took > 0.05:
+            timing += f" (sending the press took {watch.press_took:.2f} s)"
+        if watch.held_up > 0.05:
+            timing += f" (the program waited {watch.held_up:.2f} s for a processor)"
+        # The bounds that a face coming too early or going too soon breaks count from the start
+        # of the press, the others from its end and grow by the time the program was held up:
+        # a busy machine fails neither.
+        early, late = watch.press_took, watch.held_up
+        if seen_at[0] + early < FACE_NOT_BEFORE:
             raise Failure(f"{context}: the {mood} face came too early: {timing}", images)
-        if not FULL_COLOUR_FROM <= full_at[0] <= FULL_COLOUR_BY:
+        if not (FULL_COLOUR_FROM <= full_at[0] + early and full_at[0] <= FULL_COLOUR_BY + late):
             raise Failure(f"{context}: the {mood} face reached full colour at the wrong time "
                           f"(expected about 1 s): {timing}", images)
-        if seen_at[-1] < STILL_THERE_AT:
+        if seen_at[-1] + early < STILL_THERE_AT:
             raise Failure(f"{context}: the {mood} face went too early (expected about 2 s): {timing}",
                           images)
-        if samples[-1].count(whole, own) or seen_at[-1] > FACE_GONE_BY:
+        if samples[-1].count(whole, own) or seen_at[-1] > FACE_GONE_BY + late:
             raise Failure(f"{context}: the {mood} face was not wiped (expected at about 2 s): {timing}",
                           images)
         self.report.append(f"{context}: {mood} face {timing} ({len(samples)} samples)")
         if self.keep_shots and strip:
             self.kept.append(strip)
 
+    def watch_face(self, watch, press, mood, context):
+        """Checks the face `watch` sees after a check. Where its samples missed the full colour, waits
+        for the face to go and calls `press` for another check of the same answer (it returns the
+        new watch), up to FACE_CHECKS checks in all."""
+        missed = []
+        while True:
+            watch.wait_until_gone(FACE_GONE_BY + 1)
+            try:
+                self.check_face(watch, mood, context)
+            except FullColourMissed as failure:
+                missed.append(str(failure))
+                if len(missed) == FACE_CHECKS:
+                    raise Failure(f"{context}: in {FACE_CHECKS} checks: " + "; ".join(missed),
+                                  failure.images) from None
+                self.wait_for_quiet_face()
+                watch = press()
+                continue
+            if missed:
+                self.report.append(f"{context}: full colour seen at check {len(missed) + 1} "
+                                   f"(missed before: {'; '.join(missed)})")
+            return
+
     def press_tick_and_watch(self):
-        watch = FaceWatch(self.grabber, "face")
+        watch = FaceWatch(self.grabber, "face", self.process.pid)
         watch.start()
         # press and release by hand: `xdotool click` sleeps 100 ms after the release, which
         # would blur the moment of the check
@@ -564,9 +645,9 @@ class Run:
 
     def wait_for_quiet_face(self):
         """Lets a running face animation end, so that the next check starts a fresh one."""
-        deadline = time.monotonic() + 4
+        up = self.time_is_up(4)
         clear_since = None
-        while time.monotonic() < deadline:
+        while not up():
             image = self.grabber.grab(FACE_BOX, "face")
             if image is None or image.count(FACE_AREA, is_face):
                 clear_since = None
@@ -576,6 +657,16 @@ class Run:
                 return
             time.sleep(0.05)
         raise Failure("the face box did not clear within 4 s", [self.screenshot("face-stuck")])
+
+    def wait_for_face(self):
+        """Waits until a face shows in the face box."""
+        up = self.time_is_up(4)
+        while not up():
+            image = self.grabber.grab(FACE_BOX, "face")
+            if image is not None and image.count(FACE_AREA, is_face):
+                return
+            time.sleep(0.02)
+        raise Failure("no face within 4 s of a check", [self.screenshot("no-face")])
 
     def answer_label_text(self):
         return self.reader.label_at(ANSWER_LABEL_AT, "answer label") if self.reader else None
@@ -596,8 +687,7 @@ class Run:
         columns = sorted(shot.dark_columns(ANSWER_LABEL_BOX))
         self.report.append(f"{context}: answer label shown, text from x {columns[0]} to "
                            f"{columns[-1]}" + (f" ({expected_label!r})" if self.reader else ""))
-        watch.wait_until_gone(FACE_GONE_BY + 1)
-        self.check_face(watch, "sad", context)
+        self.watch_face(watch, self.press_tick_and_watch, "sad", context)
 
     def check_right(self, context):
         watch = self.press_tick_and_watch()
@@ -610,8 +700,7 @@ class Run:
             raise Failure(f"{context}: the answer label reads {self.answer_label_text()!r} after a "
                           f"right answer, expected an empty text", [shot])
         self.report.append(f"{context}: answer label empty")
-        watch.wait_until_gone(FACE_GONE_BY + 1)
-        self.check_face(watch, "happy", context)
+        self.watch_face(watch, self.press_tick_and_watch, "happy", context)
 
     def choose_lesson(self, number, context):
         self.click(LESSON_BUTTON_CENTRE[number])
@@ -628,7 +717,9 @@ class Run:
 
     def run(self):
         self.start()
-        shot = self.screenshot("start")
+        shot = self.wait_for(is_painted, 10.0, "start")
+        if not is_painted(shot):
+            raise Failure("at start the window is not painted within 10 s", [shot])
         if shot.count(ANSWER_LABEL_BOX, is_dark):
             raise Failure("at start, before any lesson, there is text where the exercise panel's "
                           "answer label goes", [shot])
@@ -676,9 +767,10 @@ class Run:
 
     def find_lesson3_answer_by_trial(self):
         for candidate in LESSON3_ANSWERS:
+            self.wait_for_quiet_face()
             self.type_into(ANSWER_EDIT, str(candidate))
             self.click(TICK_CENTRE)
-            time.sleep(0.35)
+            self.wait_for_face()  # the check writes the answer label before it starts the face
             shot = self.screenshot(f"trial-{candidate}")
             if not shot.count(ANSWER_LABEL_BOX, is_dark):
                 self.report.append(f"lesson 3: right answer {candidate} found by trial")

@@ -109,7 +109,7 @@ class KeyboardRun(e2e.Run):
             time.sleep(0.05)
 
     def press_space_and_watch(self):
-        watch = e2e.FaceWatch(self.grabber, "face")
+        watch = e2e.FaceWatch(self.grabber, "face", self.process.pid)
         watch.start()
         self.ensure_running()
         self.xdotool("key", "space")
@@ -158,8 +158,7 @@ class KeyboardRun(e2e.Run):
         if shot.count(e2e.ANSWER_LABEL_BOX, e2e.is_dark):
             watch.wait_until_gone(0)
             raise Failure(f"{context}: the answer label is not empty after the right answer", [shot])
-        watch.wait_until_gone(e2e.FACE_GONE_BY + 1)
-        self.check_face(watch, "happy", context)
+        self.watch_face(watch, self.press_space_and_watch, "happy", context)
 
     def run(self):
         self.start()

@@ -75,7 +75,8 @@ TEST(Covering, stacksAsTheFormCreatesItsItems)
              Case{Panel10, MaskEdit1, true}, // created later, in the same panel
              Case{Panel9, Panel8, true},
              Case{Panel10, Panel11, false},
-             Case{MaskEdit1, Label38, true}, // windowed over drawn, whatever the order
+             Case{MaskEdit1, Label38, true}, // windowed over drawn (and created later)
+             Case{Label38, MaskEdit1, false},
              Case{Label4, PaintBox1, true},  // both drawn: the later one
              Case{Panel2, PaintBox1, false}, // nothing lies above what holds it
              Case{PaintBox1, Panel2, false},
@@ -85,6 +86,35 @@ TEST(Covering, stacksAsTheFormCreatesItsItems)
              Case{Label6, Label5, true},
          })
         EXPECT_EQ(stackedAbove(c.upper, c.lower), c.above) << nameOf(c.upper) << " over " << nameOf(c.lower);
+}
+
+// Every drawn item of this form was created before its windowed siblings, so the order alone
+// would stack them right too; the rule is pinned on a drawn item created after MaskEdit1.
+TEST(Covering, aWindowedItemLiesAboveDrawnSiblingsWhateverTheOrder)
+{
+    for (Item item : {Panel10, BitBtn3, MaskEdit1})
+        EXPECT_TRUE(layerOf(item).windowed) << nameOf(item);
+    for (Item item : {Label38, Shape5, PaintBox1, Image1})
+        EXPECT_FALSE(layerOf(item).windowed) << nameOf(item);
+
+    const Layer edit = layerOf(MaskEdit1);
+    const Layer drawnBefore{false, edit.created - 1}, drawnAfter{false, edit.created + 1};
+    const Layer windowedAfter{true, edit.created + 1};
+    struct Case {
+        const char *what;
+        Layer upper, lower;
+        bool above;
+    };
+    for (const Case &c : {
+             Case{"the edit over a label created before it", edit, drawnBefore, true},
+             Case{"the edit over a label created after it", edit, drawnAfter, true},
+             Case{"a label created after the edit, over it", drawnAfter, edit, false},
+             Case{"of two labels, the later one over the earlier", drawnAfter, drawnBefore, true},
+             Case{"of two labels, the earlier one over the later", drawnBefore, drawnAfter, false},
+             Case{"of two windowed items, the later one over the earlier", windowedAfter, edit, true},
+             Case{"of two windowed items, the earlier one over the later", edit, windowedAfter, false},
+         })
+        EXPECT_EQ(liesAbove(c.upper, c.lower), c.above) << c.what;
 }
 
 TEST(Covering, aShownPanelHidesWhatLiesWhollyUnderIt)

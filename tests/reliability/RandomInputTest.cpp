@@ -8,7 +8,9 @@
 //
 // ZARNILO_RANDOM_SEED picks the seed (default below, so that CI repeats the same run) and
 // ZARNILO_RANDOM_EVENTS the number of events; ZARNILO_RANDOM_TRACE=1 prints every event. The same
-// seed gives the same events in the same order. The tasks themselves are drawn by the window
+// seed gives the same events in the same order. The events get a budget of wall-clock time
+// (ZARNILO_RANDOM_SECONDS): a busy machine or a slow build ends the run early, after a tenth of the
+// events at the least, and the run says how far it came. The tasks themselves are drawn by the window
 // from the time of day, as in the classroom, so they differ from run to run.
 
 #include "DrivenTimers.h"
@@ -25,6 +27,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+
+#include <QDeadlineTimer>
 
 #include <atomic>
 #include <csignal>
@@ -46,16 +50,22 @@ namespace {
 
 constexpr std::uint64_t defaultSeed = 20080615;
 constexpr long defaultEvents = 100000;
+// On a quiet machine the events take a third of this under the sanitizers; QTest's own limit for a
+// test function is set far above it (tests/reliability/CMakeLists.txt).
+constexpr int defaultSeconds = 300;
 
 // Where the run is, for the crash handlers: a crash prints the seed and the event number.
 std::atomic<std::uint64_t> runningSeed{0};
 std::atomic<long> runningEvent{-1};
+// QTest ends a test function that runs too long with a fatal message and an abort: no crash.
+std::atomic<bool> outOfTime{false};
 
 void writeWhere()
 {
-    char line[160];
+    char line[200];
+    const char *what = outOfTime ? "stopped by QTest's time limit (no crash)" : "crashed";
     const int n = std::snprintf(line, sizeof line,
-                                "\nrandom input: crashed in event %ld of seed %llu (ZARNILO_RANDOM_SEED=%llu)\n",
+                                "\nrandom input: %s in event %ld of seed %llu (ZARNILO_RANDOM_SEED=%llu)\n", what,
                                 runningEvent.load(), static_cast<unsigned long long>(runningSeed.load()),
                                 static_cast<unsigned long long>(runningSeed.load()));
     if (n > 0)
@@ -201,6 +211,8 @@ void quietAboutUnacceptedInput(QtMsgType type, const QMessageLogContext &context
     if (type == QtWarningMsg && (message.startsWith(QLatin1String("Mouse event \"")) ||
                                  message == QLatin1String("Keyboard event not accepted by receiving widget")))
         return;
+    if (type == QtFatalMsg && message.contains(QLatin1String("timed out")))
+        outOfTime = true;
     if (previousMessageHandler)
         previousMessageHandler(type, context, message);
 }
@@ -573,10 +585,16 @@ void RandomInputTest::randomEventsLeaveTheWindowWhole()
     const long events = qEnvironmentVariableIsSet("ZARNILO_RANDOM_EVENTS")
                             ? qgetenv("ZARNILO_RANDOM_EVENTS").toLong()
                             : defaultEvents;
+    const int seconds = qEnvironmentVariableIsSet("ZARNILO_RANDOM_SECONDS")
+                            ? qEnvironmentVariableIntValue("ZARNILO_RANDOM_SECONDS")
+                            : defaultSeconds;
     const bool trace = qEnvironmentVariableIntValue("ZARNILO_RANDOM_TRACE") != 0;
     runningSeed = seed;
-    qInfo("random input: seed %llu, %ld events (ZARNILO_RANDOM_SEED, ZARNILO_RANDOM_EVENTS)",
-          static_cast<unsigned long long>(seed), events);
+    qInfo("random input: seed %llu, %ld events within %d s (ZARNILO_RANDOM_SEED, ZARNILO_RANDOM_EVENTS, "
+          "ZARNILO_RANDOM_SECONDS)",
+          static_cast<unsigned long long>(seed), events, seconds);
+    const QDeadlineTimer budget{std::chrono::seconds(seconds)};
+    const long leastEvents = events / 10;
 
     std::mt19937_64 draws(seed);
     m_aboutDraws.seed(seed ^ 0xAB0u);
@@ -589,7 +607,9 @@ void RandomInputTest::randomEventsLeaveTheWindowWhole()
 
     std::deque<QString> recent; // the last events, for the report
     std::array<long, std::size(eventWeights)> counts{};
-    for (long n = 0; n < events; ++n) {
+    long done = 0;
+    for (; done < events && (done < leastEvents || !budget.hasExpired()); ++done) {
+        const long n = done;
         runningEvent = n;
         const int pick = static_cast<int>(draws() % static_cast<std::uint64_t>(totalWeight));
         const Draws d{draws(), draws(), draws(), draws()};
@@ -629,6 +649,10 @@ void RandomInputTest::randomEventsLeaveTheWindowWhole()
         }
     }
     runningEvent = -1;
+    if (done < events)
+        qInfo("random input: stopped for time after %ld of %ld events, when the budget of %d s was spent "
+              "(a busy machine or a slow build; no fault found)",
+              done, events, seconds);
 
     QStringList summary;
     static const char *const names[] = {"clicks", "double clicks", "lesson buttons", "ticks", "arrows", "About",

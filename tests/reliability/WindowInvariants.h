@@ -5,10 +5,13 @@
 
 // What must hold of the main window between any two events, whatever came before: the state
 // record within its ranges, the panels that the lesson on screen shows, the edits' three-unit
-// limit, the answer labels' two forms and the timers as the lesson runs them.
+// limit, the answer labels' two forms, the timers as the lesson runs them, and the keyboard
+// reaching only what the pupil sees whole.
 
+#include "FormPanel.h"
 #include "formatka4_Unit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace zarnilo::reliability {
@@ -59,6 +63,10 @@ public:
     {
         m_label4 = label(Item::Label4)->text();
         m_label118 = label(Item::Label118)->text();
+        for (QWidget *w : window.findChildren<QWidget *>())
+            if (w->window() == &window && (qobject_cast<QLineEdit *>(w) || qobject_cast<QAbstractButton *>(w)))
+                m_keyboardItems << w;
+        m_panels = window.findChildren<FormPanel *>();
     }
 
     QWidget *widget(Item item) const { return m_window.display().widget(item); }
@@ -198,6 +206,14 @@ public:
             return QString();
         });
 
+        // The keyboard: Tab stops at no item that a shown panel lies over, even in part (an answer
+        // edit peeking out from under a sub-panel is no place to type into). Judged by Qt's own
+        // stacking and geometry, not by the window's covering rule.
+        for (QWidget *w : m_keyboardItems)
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisible())
+                if (const QString panel = panelOver(w); !panel.isEmpty())
+                    fail(QStringLiteral("Tab reaches %1 under %2").arg(w->objectName(), panel));
+
         // The QTimers behind the settings: never an interval-0 QTimer spinning the event loop.
         // (Checked by the caller, who owns the simulated clock.)
         return broken.join(QStringLiteral("; "));
@@ -208,6 +224,49 @@ public:
     int emptyAnswersShown() const { return m_emptyAnswersShown; }
 
 private:
+    /// The item's rectangle in the window, cut to the widgets that hold it.
+    QRect onScreen(const QWidget *w) const
+    {
+        QRect seen(w->mapTo(&m_window, QPoint(0, 0)), w->size());
+        for (const QWidget *p = w->parentWidget(); p && p != &m_window; p = p->parentWidget())
+            seen &= QRect(p->mapTo(&m_window, QPoint(0, 0)), p->size());
+        return seen;
+    }
+
+    /// The widget and the widgets around it, the window's own child first.
+    QList<const QWidget *> chainTo(const QWidget *w) const
+    {
+        QList<const QWidget *> chain;
+        for (; w && w != &m_window; w = w->parentWidget())
+            chain.prepend(w);
+        return chain;
+    }
+
+    /// Where the two chains part, the two widgets are siblings, and Qt paints its later child on top.
+    bool stackedOver(const QWidget *upper, const QWidget *lower) const
+    {
+        const QList<const QWidget *> u = chainTo(upper), l = chainTo(lower);
+        qsizetype i = 0;
+        while (i < u.size() && i < l.size() && u[i] == l[i])
+            ++i;
+        if (i == u.size() || i == l.size())
+            return false; // one holds the other
+        const QObjectList &siblings = u[i]->parentWidget()->children();
+        return siblings.indexOf(u[i]) > siblings.indexOf(l[i]);
+    }
+
+    /// The name of a shown panel that does not hold the item and lies over some of it, else empty.
+    QString panelOver(const QWidget *w) const
+    {
+        const QRect seen = onScreen(w);
+        if (seen.isEmpty())
+            return {};
+        for (const FormPanel *panel : m_panels)
+            if (panel->isVisible() && !panel->isAncestorOf(w) && onScreen(panel).intersects(seen) && stackedOver(panel, w))
+                return panel->objectName();
+        return {};
+    }
+
     template <typename Judge>
     void checkAnswerLabel(Item item, QString &last, bool &changed, QStringList &broken, Judge judgeNewAnswer)
     {
@@ -237,6 +296,8 @@ private:
     }
 
     TFormatka4 &m_window;
+    QList<QWidget *> m_keyboardItems; // the edits and buttons of the main window
+    QList<FormPanel *> m_panels;
     bool m_lessonChosen = false;
     QString m_label4, m_label118;
     bool m_label4Changed = false, m_label118Changed = false;

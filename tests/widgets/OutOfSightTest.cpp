@@ -17,7 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -65,9 +67,11 @@ private:
     QWidget *item(const QString &name) const { return m_window->findChild<QWidget *>(name); }
     QWidget *item(Item which) const { return m_window->display().widget(which); }
     void chooseLesson(int lesson, const QString &subPanel = {});
+    void drawLongLesson2Task();
     void type(const QString &text);
     QImage grabOf(QWidget *widget) const;
     QStringList tabWalk(Qt::Key key, qsizetype steps);
+    void waitForPainterTicks(int ticks);
 
     std::unique_ptr<TFormatka4> m_window;
 };
@@ -96,6 +100,23 @@ void OutOfSightTest::chooseLesson(int lesson, const QString &subPanel)
     QFAIL(qPrintable("lesson " + QString::number(lesson) + " never showed " + subPanel));
 }
 
+/// Lesson 2 again and again, until its task line is so long that the answer edit after it starts
+/// under Panel8 (lesson 6's product) but reaches out past its right edge: the pupil would see a
+/// sliver of it there. The other sub-panels end further right and hide it whole.
+void OutOfSightTest::drawLongLesson2Task()
+{
+    const QRect panel = item(Item::Panel8)->geometry();
+    QWidget *edit = item(Item::MaskEdit1);
+    for (int attempt = 0; attempt < 2000; ++attempt) {
+        clickWhereItLies(*m_window, Item::BitBtn2);
+        const QRect at = edit->geometry();
+        if (at.left() <= panel.right() && at.right() > panel.right())
+            return;
+        QTest::qWait(1);
+    }
+    QFAIL("no lesson 2 task put the answer edit across the right edge of Panel8");
+}
+
 void OutOfSightTest::type(const QString &text)
 {
     for (const QChar c : text)
@@ -105,6 +126,14 @@ void OutOfSightTest::type(const QString &text)
 QImage OutOfSightTest::grabOf(QWidget *widget) const
 {
     return m_window->grab(QRect(widget->mapTo(m_window.get(), QPoint(0, 0)), widget->size())).toImage();
+}
+
+/// The face's painter draws the frame of the moment on every tick, at rest as well.
+void OutOfSightTest::waitForPainterTicks(int ticks)
+{
+    QSignalSpy painter(m_window->timers().findChild<QTimer *>(QStringLiteral("Timer3")), &QTimer::timeout);
+    QVERIFY(painter.isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(painter.count() >= ticks, 5000);
 }
 
 QStringList OutOfSightTest::tabWalk(Qt::Key key, qsizetype steps)
@@ -119,6 +148,7 @@ QStringList OutOfSightTest::tabWalk(Qt::Key key, qsizetype steps)
 
 void OutOfSightTest::tabCycleInEachLesson_data()
 {
+    QTest::addColumn<bool>("longTaskFirst"); // a long lesson 2 task first, else lesson 3's task
     QTest::addColumn<int>("lesson");
     QTest::addColumn<QString>("subPanel");
     QTest::addColumn<QStringList>("path"); // from BitBtn1 round to the last stop before BitBtn1 again
@@ -129,23 +159,35 @@ void OutOfSightTest::tabCycleInEachLesson_data()
     const QStringList panel12{"BitBtn8", "MaskEdit6", "BitBtn10", "MaskEdit7"};
     const QStringList start{"BitBtn1"}, end{"BitBtn11"};
 
-    QTest::newRow("lesson 1") << 1 << QString() << start + panel2 + lessons + end;
-    QTest::newRow("lesson 2") << 2 << QString() << start + panel2 + lessons + end;
-    QTest::newRow("lesson 3") << 3 << QString() << start + panel2 + lessons + end;
-    QTest::newRow("lesson 4") << 4 << QString() << start + lessons + panel12 + end;
-    QTest::newRow("lesson 5, quotient") << 5 << "Panel10" << start + panel2Buttons + QStringList{"MaskEdit4"} + lessons + end;
-    QTest::newRow("lesson 5, product") << 5 << "Panel11" << start + panel2Buttons + QStringList{"MaskEdit5"} + lessons + end;
-    QTest::newRow("lesson 6, product") << 6 << "Panel8" << start + panel2Buttons + QStringList{"MaskEdit2"} + lessons + end;
-    QTest::newRow("lesson 6, power of a power") << 6 << "Panel9" << start + panel2Buttons + QStringList{"MaskEdit3"} + lessons + end;
+    QTest::newRow("lesson 1") << false << 1 << QString() << start + panel2 + lessons + end;
+    QTest::newRow("lesson 2") << false << 2 << QString() << start + panel2 + lessons + end;
+    QTest::newRow("lesson 3") << false << 3 << QString() << start + panel2 + lessons + end;
+    QTest::newRow("lesson 4") << false << 4 << QString() << start + lessons + panel12 + end;
+    QTest::newRow("lesson 5, quotient") << false << 5 << "Panel10" << start + panel2Buttons + QStringList{"MaskEdit4"} + lessons + end;
+    QTest::newRow("lesson 5, product") << false << 5 << "Panel11" << start + panel2Buttons + QStringList{"MaskEdit5"} + lessons + end;
+    QTest::newRow("lesson 6, product") << false << 6 << "Panel8" << start + panel2Buttons + QStringList{"MaskEdit2"} + lessons + end;
+    QTest::newRow("lesson 6, power of a power") << false << 6 << "Panel9" << start + panel2Buttons + QStringList{"MaskEdit3"} + lessons + end;
+
+    // After a long lesson 2 task the answer edit peeks out from under Panel8, and is out of the
+    // pupil's reach all the same: a sliver of it is no place to type into.
+    QTest::newRow("lesson 5, quotient, after a long task") << true << 5 << "Panel10" << start + panel2Buttons + QStringList{"MaskEdit4"} + lessons + end;
+    QTest::newRow("lesson 5, product, after a long task") << true << 5 << "Panel11" << start + panel2Buttons + QStringList{"MaskEdit5"} + lessons + end;
+    QTest::newRow("lesson 6, product, after a long task") << true << 6 << "Panel8" << start + panel2Buttons + QStringList{"MaskEdit2"} + lessons + end;
+    QTest::newRow("lesson 6, power of a power, after a long task") << true << 6 << "Panel9" << start + panel2Buttons + QStringList{"MaskEdit3"} + lessons + end;
 }
 
-// The whole cycle both ways, from BitBtn1, after a lesson 3 that left Panel2 full of its task.
+// The whole cycle both ways, from BitBtn1, after a lesson 3 that left Panel2 full of its task,
+// or after a lesson 2 task that moved the answer edit far to the right.
 void OutOfSightTest::tabCycleInEachLesson()
 {
+    QFETCH(bool, longTaskFirst);
     QFETCH(int, lesson);
     QFETCH(QString, subPanel);
     QFETCH(QStringList, path);
-    chooseLesson(3);
+    if (longTaskFirst)
+        drawLongLesson2Task();
+    else
+        chooseLesson(3);
     chooseLesson(lesson, subPanel);
     if (QTest::currentTestFailed())
         return;
@@ -175,10 +217,10 @@ void OutOfSightTest::faceOnPanel2IsGoneAfterLesson4AndBack()
 
     chooseLesson(4);
     QTRY_VERIFY_WITH_TIMEOUT(m_window->timers().settings(Timer::Timer2).interval == 0, 3000);
-    QTest::qWait(250); // painter ticks at rest
+    waitForPainterTicks(2); // at rest
 
     chooseLesson(3);
-    QTest::qWait(250);
+    waitForPainterTicks(2);
     QVERIFY(box->isVisible());
     QCOMPARE(faceColouredPixels(grabOf(box)), 0);
     QCOMPARE(grabOf(box), bare);
