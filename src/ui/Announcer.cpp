@@ -98,12 +98,11 @@ void Announcer::say(const QString &message)
     QAccessibleAnnouncementEvent event(focus && focus->window() == m_window ? focus : m_window, message);
     QAccessible::updateAccessibility(&event);
 #else
-    if (!m_speaker)
-        return;
     setName(m_speaker, message);
     QAccessibleEvent shown(m_speaker.data(), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #endif
+    emit said(message);
 }
 
 } // namespace zarnilo

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
@@ -20,7 +21,8 @@ namespace zarnilo {
 /// description as the object itself rather than its text, which Orca cannot speak; what it does
 /// speak is a notification that becomes showing, with its name. So there the window carries an
 /// unseen notification that takes each message as its name and tells that it is showing.
-class Announcer final {
+class Announcer final : public QObject {
+    Q_OBJECT
 public:
     explicit Announcer(QWidget *window);
 
@@ -38,6 +40,10 @@ public:
 
     /// The unseen item that says the messages (none where Qt has announcements).
     QWidget *speaker() const { return m_speaker; }
+
+signals:
+    /// A message was handed to the screen reader to say.
+    void said(const QString &message);
 
 private:
     QWidget *m_window;

@@ -29,7 +29,7 @@ public:
 
     QWidget *widget(Item item) const { return m_widgets[static_cast<std::size_t>(indexOf(item))]; }
     FaceBox *faceBox(Item item) const;
-    const Announcer &announcer() const { return m_announcer; }
+    Announcer &announcer() { return m_announcer; }
 
     void setVisible(Item item, bool visible) override;
     void setCaption(Item item, std::string_view text) override;

@@ -219,6 +219,7 @@ TEST(SpokenVerdict, aVerdictRepeatedIsSaidAgain)
     EngineRig rig;
     chooseLesson(rig, 3, {2, 2});
     rig.type(MaskEdit1, "5");
+    rig.display.announcements.clear(); // the lesson's cue
     rig.checks.BitBtn4Click();
     rig.checks.BitBtn4Click();
     EXPECT_EQ(rig.display.announcements, (std::vector<std::string>{"Źle, odpowiedź: 4", "Źle, odpowiedź: 4"}));
