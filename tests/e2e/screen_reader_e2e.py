@@ -8,15 +8,17 @@ Usage: screen_reader_e2e.py PROGRAM
 The script does what a pupil with a screen reader does, and knows only what a screen reader
 knows. It starts the program under `xvfb-run` inside `dbus-run-session`, with the AT-SPI bus
 running and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, and listens to the accessibility events the way
-Orca does (focus, description changes, announcements). For each of the six lessons it:
+Orca does (focus, description changes, announcements, notifications that show). For each of the
+six lessons it:
 
-* presses Tab until the lesson's button has the focus and presses Space;
+* presses Tab until the lesson's button has the focus and presses Space, and hears the lesson's
+  name and its task; the next Tab reaches the worked example, a panel read whole;
 * presses Tab until an answer edit that is showing has the focus, and reads its name and its
   description: the task in words;
 * solves the task from those words with its own small solver, checks that the edit's name names
   the unknown the words leave open, and types the answer with xdotool;
 * presses Tab until the tick button ("Sprawdź") of the edit's own panel has the focus, presses
-  Space and waits for the verdict, "Dobrze", told on the focused button;
+  Space and waits for the verdict, "Dobrze", said without moving the focus;
 * moves to the arrow button ("Następne zadanie"), presses Space and waits for "Dobrze." followed
   by the new task, which must be what the edit now reads;
 * types a wrong answer to the new task, checks it and waits for "Źle, odpowiedź: " with the
@@ -134,7 +136,7 @@ class Listener:
         self.events = []   # (kind, source, text), in order of arrival
         self.focused = None
         for kind in ("object:state-changed:focused", "object:property-change:accessible-description",
-                     "object:announcement"):
+                     "object:announcement", "object:state-changed:showing"):
             pyatspi.Registry.registerEventListener(self._on_event, kind)
 
     def _on_event(self, event):
@@ -146,6 +148,15 @@ class Listener:
         if event.type.startswith("object:state-changed:focused"):
             if event.detail1:
                 self.focused = event.source
+            return
+        # Before Qt 6.8 a message is said by a notification that becomes showing, with its name,
+        # which is what Orca speaks of it.
+        if event.type.startswith("object:state-changed:showing"):
+            try:
+                if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
+                    self.events.append(("announcement", event.source, event.source.name or ""))
+            except Exception:
+                pass
             return
         # Qt leaves the event's value empty: the new text is read from its source, as Orca does.
         text = event.any_data if isinstance(event.any_data, str) and event.any_data else ""
@@ -320,12 +331,19 @@ class Pupil:
         return edit
 
     def play(self, lesson):
-        self.tab_to(self.is_button(LESSONS[lesson - 1]), f"lesson button {lesson}")
+        button = self.tab_to(self.is_button(LESSONS[lesson - 1]), f"lesson button {lesson}")
         self.listener.events.clear()
         self.key("space")
-        self.listener.pump(0.3)
+        cue = self.heard(lambda kind, source, text: kind == "announcement", "lesson cue")
+        if not cue.startswith(LESSONS[lesson - 1].strip() + ". Zadanie: "):
+            raise Failure(f"lesson {lesson}: choosing it said {cue!r}")
+        if self.focused() != button:
+            raise Failure(f"lesson {lesson}: choosing it moved the focus")
+        self.worked_example_is_next(lesson)
 
         edit, name, words = self.find_edit()
+        if f"Zadanie: {words}. " not in cue:
+            raise Failure(f"lesson {lesson}: the cue {cue!r} does not read the task {words!r}")
         answers = solve(words)
         self.report.append(f"lesson {lesson}: {name!r} in {words!r}: {answers}")
         last = self.answer_task(lesson, edit, name, words, answers, right=True)
@@ -351,6 +369,21 @@ class Pupil:
         self.key("space")
         self.verdict(button, lambda again: again == text)
         self.report.append(f"lesson {lesson}: then {words!r}, wrong answer: heard {text!r}, twice")
+
+    def worked_example_is_next(self, lesson):
+        """The Tab after the lesson button reaches its worked example: a panel read by its heading
+        and whole example, with no pieces of its own to be read one by one."""
+        p = self.listener.pyatspi
+        before = self.focused()
+        self.key("Tab")
+        self.listener.wait(lambda: self.focused() is not None and self.focused() != before, 2.0)
+        panel = self.focused()
+        if panel is None or panel.getRole() != p.ROLE_PANEL or not panel.name or panel.childCount != 0 \
+                or "równa się" not in (panel.description or ""):
+            raise Failure(f"lesson {lesson}: the Tab after its button reached "
+                          f"{panel.getRoleName() if panel else None} {panel.name if panel else None!r}, "
+                          f"not its worked example")
+        self.report.append(f"lesson {lesson}: example {panel.name!r}: {panel.description[:60]!r}...")
 
     def lesson2_demonstration_is_told(self):
         self.tab_to(self.is_button(LESSONS[1]), "lesson button 2")
