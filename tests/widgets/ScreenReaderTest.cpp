@@ -134,11 +134,21 @@ private slots:
                 QCOMPARE(descriptionOf(widget(edit)), words);
                 QCOMPARE(accessible(widget(edit))->role(), QAccessible::EditableText);
             }
+            // Every number on screen is heard: as its digits, an exponent as its ordinal, and
+            // lesson 4's exponent as the fraction it is.
+            const auto captionOf = [&](Item number) { return qobject_cast<QLabel *>(widget(number))->text(); };
+            if (lesson == 4) {
+                const std::string fraction = spoken::fraction(captionOf(Label117).toStdString(), captionOf(Label119).toStdString());
+                QVERIFY2(words.contains(QString::fromStdString(fraction)), qPrintable(words));
+                continue;
+            }
             for (Item number : taskOnScreen(lesson).numbers) {
-                const QString caption = qobject_cast<QLabel *>(widget(number))->text();
-                for (const QString &part : caption.split(u' ', Qt::SkipEmptyParts))
-                    if (part != u"=" && part != u"x")
-                        QVERIFY2(words.contains(digitsOf(part)), qPrintable(part + u" not in: "_qs + words));
+                for (const QString &part : captionOf(number).split(u' ', Qt::SkipEmptyParts)) {
+                    if (part == u"=" || part == u"x")
+                        continue;
+                    const QString ordinal = QString::fromStdString(spoken::ordinal(part.toStdString()));
+                    QVERIFY2(words.contains(digitsOf(part)) || words.contains(ordinal), qPrintable(part + u" not in: "_qs + words));
+                }
             }
             click(lesson == 4 ? BitBtn8 : BitBtn3);
         }
@@ -296,7 +306,7 @@ private slots:
             const QString words = descriptionOf(panel);
             const QString factor = equation.section(u' ', 2, 2);
             QVERIFY2(words.startsWith(u"12345,6 równa się "_qs + factor + u" razy 10 do potęgi "_qs), qPrintable(words));
-            QVERIFY2(words.contains(u"potęgi "_qs + (exponent.startsWith(u'-') ? u"minus "_qs + exponent.mid(1) : exponent) + u"."_qs),
+            QVERIFY2(words.contains(u"potęgi "_qs + QString::fromStdString(spoken::ordinal(exponent.toStdString())) + u"."_qs),
                      qPrintable(words));
             const bool left = qobject_cast<QLabel *>(widget(Label26))->text().contains(u"w lewo");
             QVERIFY2(words.contains(left ? u"w lewo"_qs : u"w prawo"_qs), qPrintable(words));
