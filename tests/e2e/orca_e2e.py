@@ -41,6 +41,7 @@ sys.path.insert(0, HERE)
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 from screen_reader_e2e import LESSONS, Failure, solve, wrong  # noqa: E402
+from screen_reader_e2e import said as answer_as_said  # noqa: E402
 
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -292,8 +293,9 @@ class Pupil:
         edit = self.answer(lesson, task, answers, right=True)
         self.check("Dobrze", f"lesson {lesson}'s right answer", self.tick_lies_before(lesson, edit))
         edit = self.answer(lesson, task, answers, right=False)
-        expected = (f"{answers['stopień pierwiastka']}, {answers['wykładnik potęgi pod pierwiastkiem']}"
-                    if lesson == 4 else next(iter(answers.values())))
+        expected = (f"stopień pierwiastka {answers['stopień pierwiastka']}, "
+                    f"wykładnik {answers['wykładnik potęgi pod pierwiastkiem']}"
+                    if lesson == 4 else answer_as_said(next(iter(answers.values()))))
         verdict = f"Źle, odpowiedź: {expected}"
         self.check(verdict, f"lesson {lesson}'s wrong answer", self.tick_lies_before(lesson, edit))
         again = self.press("space", quiet=1.0)
@@ -303,7 +305,8 @@ class Pupil:
         line = next((line for line in said if re.search(r"(Dobrze|Źle)\. ", line)), None)
         if line is None:
             raise Failure(f"lesson {lesson}: the arrow told no verdict; Orca said {said}")
-        new_task = re.split(r"(?:Dobrze|Źle)\. ", line, maxsplit=1)[1]
+        # Orca ends what it says with a full stop where the text has none
+        new_task = re.split(r"(?:Dobrze|Źle)\. ", line, maxsplit=1)[1].removesuffix(".")
         solve(new_task)  # the new task can be understood by ear
         self.report.append(f"lesson {lesson}: {task!r} right and wrong ({verdict!r} twice), "
                            f"arrow: {line!r}")

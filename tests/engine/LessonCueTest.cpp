@@ -29,13 +29,13 @@ TEST(LessonCue, choosingALessonSaysItsNameItsTaskAndWhereTheAnswerGoes)
     };
     // clang-format off
     const Case cases[] = {
-        {1, {3, 0}, "Wyrażanie liczb za pomocą potęgi. Zadanie: 1000 równa się 10 do potęgi …. "
+        {1, {3, 0}, "Wyrażanie liczb za pomocą potęgi. Zadanie: 1000 równa się 10 do potęgi ile. "
                     "Przykład: następny klawisz Tab. Odpowiedź: za przyciskiem pierwszej lekcji."},
-        {3, {2, 2}, "Potęga o wykładniku ujemnym. Zadanie: 2 do potęgi minus 2 równa się 1 przez …. "
+        {3, {2, 2}, "Potęga o wykładniku ujemnym. Zadanie: 2 do potęgi minus drugiej równa się 1 przez ile. "
                     "Przykład: następny klawisz Tab. Odpowiedź: za przyciskiem pierwszej lekcji."},
         // lesson 4's exercise panel comes after the last lesson button in the Tab order
-        {4, {3, 4}, "potęga o wykładniku wymiernym. Zadanie: 5 do potęgi 3 przez 4 równa się pierwiastek "
-                    "stopnia … z 5 do potęgi …. "
+        {4, {3, 4}, "potęga o wykładniku wymiernym. Zadanie: 5 do potęgi trzy czwarte równa się pierwiastek "
+                    "stopnia ile z 5 do potęgi ile. "
                     "Przykład: następny klawisz Tab. Odpowiedź: za przyciskiem ostatniej lekcji."},
     };
     // clang-format on
