@@ -56,12 +56,15 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
 VERDICT = re.compile(r"\b(Dobrze|Źle)\b")
 
 
-# What Orca says of a newly focused item ends with its role.
-FOCUS = re.compile(r"\b(push button|text|panel|link|dialog)\b")
+# What Orca says of a newly focused item ends with its role ("push button" in Orca 43, "button" later).
+FOCUS = re.compile(r"\b(button|text|panel|link|dialog)\b")
+# Orca echoes each key by its name (Orca 43 with a blank after it), or a typed character as itself.
+KEY_NAMES = {"tab", "space", "return", "enter", "backspace", "left shift", "left control", "dash", "minus"}
 
 
 def echoes_a_key(line):
-    return line.endswith(" ")
+    word = line.strip().lower()
+    return word in KEY_NAMES or len(word) <= 1
 
 
 class Orca:
