@@ -219,6 +219,13 @@ void TFO_programie::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
+// However it was closed, the window opens again with OK focused, as it did the first time.
+void TFO_programie::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    Button1->setFocus();
+}
+
 // The desktop's answer is not looked at: with no browser or mail program the user sees what the
 // desktop shows, and this window stays open.
 void TFO_programie::L()

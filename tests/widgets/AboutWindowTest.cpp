@@ -58,6 +58,7 @@ private slots:
     void aClickOnALinkLeavesTheFocusOnOk();
     void onALinkOnlyEnterOpensIt_data();
     void onALinkOnlyEnterOpensIt();
+    void reopensWithOkFocusedWhereverTheFocusWasLeft();
 
 private:
     bool openWithTheAboutButton(const std::function<void()> &whileOpen);
@@ -399,6 +400,26 @@ void AboutWindowTest::onALinkOnlyEnterOpensIt()
         QVERIFY(m_desktop.opened.isEmpty());
         QVERIFY(m_about->isVisible());
     }));
+}
+
+// Closed by its close button while a link had the focus, the window opens again with OK focused,
+// so that Enter closes it as it always has.
+void AboutWindowTest::reopensWithOkFocusedWhereverTheFocusWasLeft()
+{
+    QVERIFY(openWithTheAboutButton([&] {
+        QTRY_COMPARE(QApplication::focusWidget(), m_about->Button1);
+        QTest::keyClick(m_about->Button1, Qt::Key_Tab);
+        QTest::keyClick(m_about->Label5, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_about->Label17);
+        m_about->windowHandle()->close();
+        QVERIFY(!m_about->isVisible());
+    }));
+    QVERIFY(openWithTheAboutButton([&] {
+        QTRY_COMPARE(QApplication::focusWidget(), m_about->Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!m_about->isVisible());
+    }));
+    QVERIFY(m_desktop.opened.isEmpty());
 }
 
 ZARNILO_QT_TEST_MAIN(AboutWindowTest)
