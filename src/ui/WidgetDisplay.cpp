@@ -120,15 +120,16 @@ void WidgetDisplay::letWorkedExamplesBeHeard()
 }
 
 // A right answer leaves the answer label empty, so the face is the only sign of it: while it
-// shows, its box is called by the verdict.
+// shows, its box is called by the verdict. The announcer goes before the boxes, which are wiped
+// as the window destroys them: the connections end with it.
 void WidgetDisplay::nameFacesByTheirVerdict()
 {
     for (Item item : {Item::PaintBox1, Item::PaintBox2}) {
         FaceBox *box = faceBox(item);
-        QObject::connect(box, &FaceBox::faceDrawn, box, [this, box](ImageSet set) {
+        QObject::connect(box, &FaceBox::faceDrawn, &m_announcer, [this, box](ImageSet set) {
             m_announcer.setName(box, fromUtf8(set == ImageSet::buzia1 ? spoken::right : spoken::wrong));
         });
-        QObject::connect(box, &FaceBox::wiped, box, [this, box] { m_announcer.setName(box, QString()); });
+        QObject::connect(box, &FaceBox::wiped, &m_announcer, [this, box] { m_announcer.setName(box, QString()); });
     }
 }
 
