@@ -66,7 +66,7 @@ void AnswerChecks::BitBtn10Click()
         m_display.setCaption(Label118, std::string(answerPrefix) + answer);
     }
     startFace(PaintBox2);
-    m_display.announce(spoken::checkVerdict(right, answer));
+    m_display.announce(spoken::rootCheckVerdict(right, m_display.caption(Label119), m_display.caption(Label117)));
 }
 
 // The answer is judged before the generator replaces the task; the edits are emptied after it, so

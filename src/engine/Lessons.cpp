@@ -3,6 +3,7 @@
 
 #include "Lessons.h"
 
+#include "LessonCues.h"
 #include "ShiftRows.h"
 #include "SpokenText.h"
 
@@ -50,6 +51,12 @@ void Lessons::emptyAnswerLabels()
     m_display.setCaption(Label118, "");
 }
 
+// A pupil who cannot see the screen is told which lesson is on, its task and where to go with Tab.
+void Lessons::tellLessonChosen()
+{
+    m_display.announce(spoken::lessonCue(m_state.ExerciseKind, m_generators.spokenTask()));
+}
+
 void Lessons::BitBtn1Click()
 {
     emptyAnswerLabels();
@@ -63,6 +70,7 @@ void Lessons::BitBtn1Click()
     m_display.hide({Panel3, Panel11, Panel4});
     m_display.hide({Label22, Label23, Label36, Label37, Label38});
     m_display.show(Label2);
+    tellLessonChosen();
 }
 
 void Lessons::BitBtn2Click()
@@ -79,6 +87,7 @@ void Lessons::BitBtn2Click()
     m_generators.NewExponentShiftTask();
     m_display.hide({Label22, Label23, Label36, Label37, Label38});
     m_display.show(Label2);
+    tellLessonChosen();
 }
 
 void Lessons::BitBtn5Click()
@@ -95,6 +104,7 @@ void Lessons::BitBtn5Click()
     m_display.show({Label22, Label23, Label36, Label37, Label38});
     m_display.hide(Label2);
     m_generators.NewNegativeExponentTask();
+    tellLessonChosen();
 }
 
 void Lessons::BitBtn6Click()
@@ -111,6 +121,7 @@ void Lessons::BitBtn6Click()
     m_display.show(Panel5);
     m_display.hide({Panel6, Panel7});
     m_generators.NewRationalExponentTask();
+    tellLessonChosen();
 }
 
 // In lessons 5 and 6 the four sub-panels are hidden before the generator, which then shows the
@@ -126,6 +137,7 @@ void Lessons::BitBtn7Click()
     m_display.hide(Panel1);
     m_display.show(Panel6);
     m_display.hide({Panel3, Panel4, Panel7});
+    tellLessonChosen();
 }
 
 void Lessons::BitBtn9Click()
@@ -139,6 +151,7 @@ void Lessons::BitBtn9Click()
     m_display.hide(Panel1);
     m_display.show(Panel7);
     m_display.hide({Panel3, Panel4, Panel6});
+    tellLessonChosen();
 }
 
 } // namespace zarnilo

@@ -32,6 +32,7 @@ public:
 private:
     void emptyAnswerLabels();
     void tellScreenReaderWhatNeverChanges();
+    void tellLessonChosen();
 
     LessonState &m_state;
     Display &m_display;

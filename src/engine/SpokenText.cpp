@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "SpokenText.h"
 
+#include <algorithm>
+#include <optional>
+
 namespace zarnilo::spoken {
 
 using enum Item;
@@ -16,10 +19,59 @@ std::string join(std::initializer_list<std::string_view> parts)
     return text;
 }
 
-// "a do potęgi n", as a teacher reads a power: the minus sign of either number is said aloud.
-std::string power(std::string_view base, std::string_view exponent)
+// Ordinals as they follow "do potęgi" (feminine, genitive), by units, by teens and by tens.
+constexpr std::string_view ordinalUnits[] = {"zerowej", "pierwszej", "drugiej", "trzeciej", "czwartej",
+                                             "piątej", "szóstej", "siódmej", "ósmej", "dziewiątej"};
+constexpr std::string_view ordinalTeens[] = {"dziesiątej", "jedenastej", "dwunastej", "trzynastej",
+                                             "czternastej", "piętnastej", "szesnastej", "siedemnastej",
+                                             "osiemnastej", "dziewiętnastej"};
+constexpr std::string_view ordinalTens[] = {"",
+                                            "",
+                                            "dwudziestej",
+                                            "trzydziestej",
+                                            "czterdziestej",
+                                            "pięćdziesiątej",
+                                            "sześćdziesiątej",
+                                            "siedemdziesiątej",
+                                            "osiemdziesiątej",
+                                            "dziewięćdziesiątej"};
+
+// A fraction's numerator is feminine ("jedna", "dwie"); its denominator agrees with it: "jedna
+// czwarta", "trzy czwarte", "pięć czwartych".
+constexpr std::string_view numerators[] = {"", "jedna", "dwie", "trzy", "cztery", "pięć", "sześć", "siedem", "osiem", "dziewięć"};
+struct Denominator {
+    std::string_view one, few, many;
+
+    std::string_view agreeingWith(int numerator) const
+    {
+        if (numerator == 1)
+            return one;
+        return numerator <= 4 ? few : many;
+    }
+};
+constexpr Denominator denominators[] = {
+    {},
+    {},
+    {"druga", "drugie", "drugich"},
+    {"trzecia", "trzecie", "trzecich"},
+    {"czwarta", "czwarte", "czwartych"},
+    {"piąta", "piąte", "piątych"},
+    {"szósta", "szóste", "szóstych"},
+    {"siódma", "siódme", "siódmych"},
+    {"ósma", "ósme", "ósmych"},
+    {"dziewiąta", "dziewiąte", "dziewiątych"},
+    {"dziesiąta", "dziesiąte", "dziesiątych"},
+};
+
+// The value of a text of at most two digits, or nothing: only these have words here.
+std::optional<int> smallWhole(std::string_view digits)
 {
-    return join({number(base), " do potęgi ", number(exponent)});
+    if (digits.empty() || digits.size() > 2 || !std::ranges::all_of(digits, [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    int value = 0;
+    for (char c : digits)
+        value = value * 10 + (c - '0');
+    return value;
 }
 
 constexpr EditName fixedNames[] = {
@@ -34,20 +86,22 @@ constexpr EditName fixedNames[] = {
 // Each as its panel shows it when complete; the maroon and purple pairs need no colour in words.
 constexpr WorkedExample examples[] = {
     {Panel1, "Jak wyrazić liczbę za pomocą potęgi?",
-     "1 000 000 000 000 000, czyli jedynka i 15 zer, równa się 10 do potęgi 15. "
+     "1 000 000 000 000 000, czyli jedynka i 15 zer, równa się 10 do potęgi piętnastej. "
      "0,000 000 000 000 001, gdzie 1 znajduje się na 15-stym miejscu po przecinku, "
-     "równa się 10 do potęgi minus 15."},
+     "równa się 10 do potęgi minus piętnastej."},
     {Panel4, "Stosowanie potęg o wykładniku ujemnym",
-     "5 do potęgi minus 3 równa się 1 przez 5 do potęgi 3, równa się 1 przez 125."},
+     "5 do potęgi minus trzeciej równa się 1 przez 5 do potęgi trzeciej, równa się 1 przez 125."},
     {Panel5, "Stosowanie potęg o wykładniku wymiernym",
-     "5 do potęgi 2 przez 5 równa się pierwiastek stopnia 5 z 5 do potęgi 2."},
+     "5 do potęgi dwie piąte równa się pierwiastek stopnia 5 z 5 do potęgi drugiej."},
     {Panel6, "Działania na potęgach",
-     "5 do potęgi minus 5 razy 5 do potęgi 21 równa się 5 do potęgi minus 5 plus 21, "
-     "równa się 5 do potęgi 16. "
-     "3 do potęgi 5 przez 3 do potęgi 9 równa się 3 do potęgi 5 minus 9, równa się 3 do potęgi minus 4."},
+     "5 do potęgi minus piątej razy 5 do potęgi dwudziestej pierwszej równa się 5 do potęgi o wykładniku "
+     "minus 5 plus 21, czyli 5 do potęgi szesnastej. "
+     "3 do potęgi piątej przez 3 do potęgi dziewiątej równa się 3 do potęgi o wykładniku 5 minus 9, "
+     "czyli 3 do potęgi minus czwartej."},
     {Panel7, "Działania na potęgach",
-     "9 do potęgi 6 razy 2 do potęgi 6 równa się 9 razy 2, całość do potęgi 6. "
-     "2 do potęgi 4, całość do potęgi 3, równa się 2 do potęgi 4 razy 3, równa się 2 do potęgi 12."},
+     "9 do potęgi szóstej razy 2 do potęgi szóstej równa się 9 razy 2, całość do potęgi szóstej. "
+     "2 do potęgi czwartej, całość do potęgi trzeciej, równa się 2 do potęgi o wykładniku 4 razy 3, "
+     "czyli 2 do potęgi dwunastej."},
 };
 
 } // namespace
@@ -57,6 +111,45 @@ std::string number(std::string_view text)
     if (text.starts_with('-'))
         return join({"minus ", text.substr(1)});
     return std::string(text);
+}
+
+std::string ordinal(std::string_view exponent)
+{
+    const bool negative = exponent.starts_with('-');
+    const std::optional<int> value = smallWhole(negative ? exponent.substr(1) : exponent);
+    if (!value)
+        return number(exponent);
+    const int tens = *value / 10;
+    const int units = *value % 10;
+    std::string words(negative ? "minus " : "");
+    if (tens == 0)
+        words.append(ordinalUnits[units]);
+    else if (tens == 1)
+        words.append(ordinalTeens[units]);
+    else if (units == 0)
+        words.append(ordinalTens[tens]);
+    else
+        words.append(join({ordinalTens[tens], " ", ordinalUnits[units]}));
+    return words;
+}
+
+// Beyond the table, still one reading: "ułamek 11 przez 12".
+std::string fraction(std::string_view numerator, std::string_view denominator)
+{
+    const std::optional<int> top = smallWhole(numerator);
+    const std::optional<int> bottom = smallWhole(denominator);
+    if (!top || !bottom || *top < 1 || *top >= int(std::size(numerators)) || *bottom < 2 ||
+        *bottom >= int(std::size(denominators)))
+        return join({"ułamek ", numerator, " przez ", denominator});
+    return join({numerators[*top], " ", denominators[*bottom].agreeingWith(*top)});
+}
+
+// A negative base is read with its brackets, which the minus of "minus 7 do potęgi trzeciej" would
+// leave in doubt.
+std::string power(std::string_view base, std::string_view exponent)
+{
+    const std::string said = base.starts_with('-') ? join({number(base), " w nawiasie"}) : std::string(base);
+    return join({said, " do potęgi ", ordinal(exponent)});
 }
 
 std::string powerOfTenTask(std::string_view value)
@@ -76,7 +169,7 @@ std::string negativeExponentTask(std::string_view base, std::string_view exponen
 
 std::string rationalExponentTask(std::string_view numerator, std::string_view denominator)
 {
-    return join({"5 do potęgi ", numerator, " przez ", denominator, " równa się pierwiastek stopnia ", unknown,
+    return join({"5 do potęgi ", fraction(numerator, denominator), " równa się pierwiastek stopnia ", unknown,
                  " z 5 do potęgi ", unknown});
 }
 
@@ -93,12 +186,12 @@ std::string quotientOfPowersTask(std::string_view numerator, std::string_view de
 // The pause before "całość" tells that the whole power is raised, not just the 2.
 std::string powerOfPowerTask(std::string_view inner, std::string_view outer)
 {
-    return join({power("2", inner), ", całość do potęgi ", number(outer), ", równa się 2 do potęgi ", unknown});
+    return join({power("2", inner), ", całość do potęgi ", ordinal(outer), ", równa się 2 do potęgi ", unknown});
 }
 
 std::string productWithOneExponentTask(std::string_view first, std::string_view second)
 {
-    return join({power(first, "3"), " razy ", power(second, "3"), " równa się ", unknown, " do potęgi 3"});
+    return join({power(first, "3"), " razy ", power(second, "3"), " równa się ", unknown, " do potęgi ", ordinal("3")});
 }
 
 std::span<const EditName> fixedEditNames()
@@ -108,7 +201,14 @@ std::span<const EditName> fixedEditNames()
 
 std::string checkVerdict(bool answerIsRight, std::string_view rightAnswer)
 {
-    return answerIsRight ? std::string(right) : join({wrong, ", odpowiedź: ", rightAnswer});
+    return answerIsRight ? std::string(right) : join({wrong, ", odpowiedź: ", number(rightAnswer)});
+}
+
+std::string rootCheckVerdict(bool answerIsRight, std::string_view index, std::string_view power)
+{
+    if (answerIsRight)
+        return std::string(right);
+    return join({wrong, ", odpowiedź: ", rootIndex, " ", index, ", ", exponent, " ", power});
 }
 
 std::string nextVerdict(bool faceIsHappy, std::string_view newTask)

@@ -12,15 +12,24 @@
 namespace zarnilo::spoken {
 
 /// What a screen reader says where a pupil who cannot see the screen must hear a task: whole
-/// Polish sentences read as a maths teacher reads them aloud, numbers left as digits for the
-/// reader to speak, and "…" where an answer edit stands. Every sentence is built from the very
-/// texts that go into the captions, so what is heard never disagrees with what is shown.
+/// Polish sentences read as a maths teacher reads them aloud, and "ile" where an answer edit
+/// stands. Numbers are left as digits for the reader to speak, but for exponents, which are said
+/// as ordinals ("do potęgi minus drugiej") so that the ear hears where an exponent ends, and for
+/// the fractions of exponents ("trzy czwarte"). Every sentence is built from the very texts that
+/// go into the captions, so what is heard never disagrees with what is shown.
 
-/// Stands where the pupil's answer goes.
-inline constexpr std::string_view unknown = "…";
+/// Stands where the pupil's answer goes: a word, which every reader speaks at every setting.
+inline constexpr std::string_view unknown = "ile";
 
 /// A number text as said aloud: "-4" is "minus 4"; digits and decimal separator stay as shown.
 std::string number(std::string_view text);
+/// A whole-number exponent as said after "do potęgi": "-2" is "minus drugiej", "21" is
+/// "dwudziestej pierwszej"; any other text is said as a number.
+std::string ordinal(std::string_view exponent);
+/// A fraction as said in an exponent: "3" over "4" is "trzy czwarte", "7" over "2" "siedem drugich".
+std::string fraction(std::string_view numerator, std::string_view denominator);
+/// "a do potęgi n", with a negative base said in its brackets: "minus 7 w nawiasie do potęgi trzeciej".
+std::string power(std::string_view base, std::string_view exponent);
 
 // The tasks, one per task template, from the texts of their number labels.
 std::string powerOfTenTask(std::string_view number);                                        // lesson 1
@@ -53,6 +62,8 @@ inline constexpr std::string_view right = "Dobrze";
 inline constexpr std::string_view wrong = "Źle";
 /// After a check: "Dobrze", or "Źle, odpowiedź: " and the answer that the answer label shows.
 std::string checkVerdict(bool answerIsRight, std::string_view rightAnswer);
+/// After lesson 4's check, whose answer has two parts: each is said with the edit it belongs in.
+std::string rootCheckVerdict(bool answerIsRight, std::string_view index, std::string_view power);
 /// After a next command, which shows no answer: what the face shows, then the new task.
 std::string nextVerdict(bool faceIsHappy, std::string_view newTask);
 

@@ -34,7 +34,7 @@ void FaceBox::drawFrame(ImageSet set, int frame)
     pictures::drawFaceFrame(painter, QPoint(0, 0), set, frame);
     painter.end();
     m_blank = false;
-    announce(set == ImageSet::buzia1 ? tr("Dobrze") : tr("Źle")); // a wrong answer corrected turns it happy
+    emit faceDrawn(set); // a wrong answer corrected turns it happy
     update();
 }
 
@@ -42,15 +42,8 @@ void FaceBox::wipe()
 {
     m_drawn.fill(Qt::transparent);
     m_blank = true;
-    announce(QString());
+    emit wiped();
     update();
-}
-
-// Setting a new accessible name tells the screen reader that it changed.
-void FaceBox::announce(const QString &verdict)
-{
-    if (accessibleName() != verdict)
-        setAccessibleName(verdict);
 }
 
 // The panel went out of sight: showing it again repaints its surface, without the face.

@@ -17,7 +17,8 @@ namespace zarnilo {
 /// them. Drawing does not depend on the box's own visibility, only on its panel's: a frame drawn
 /// on a hidden panel leaves no trace.
 ///
-/// For screen readers the box says how the answer was judged while a face shows.
+/// It tells when a face appears in it and when it is wiped, so that what the box is called for a
+/// screen reader follows what it shows.
 class FaceBox final : public QWidget {
     Q_OBJECT
 public:
@@ -34,13 +35,17 @@ public:
     /// Counts paint events, so that a quiet face can be shown to cost nothing.
     int paintCount() const { return m_paintCount; }
 
+signals:
+    /// A frame of `set` was drawn and can be seen.
+    void faceDrawn(ImageSet set);
+    /// The face drawn here is gone.
+    void wiped();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
-    void announce(const QString &verdict);
-
     QImage m_drawn;
     bool m_boxVisible = true;
     bool m_blank = true;

@@ -11,6 +11,7 @@
 #include "GlyphButton.h"
 #include "PictureItem.h"
 #include "FormDescription.h"
+#include "SpokenText.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -38,9 +39,24 @@ bool isWindowed(const QWidget *widget)
            qobject_cast<const AnswerEdit *>(widget);
 }
 
+/// Each worked example takes the focus right after its own lesson's button, so that the pupil who
+/// chose a lesson hears its example with the next Tab, whatever the animation shows at the moment.
+/// Panels draw no focus mark: a sighted pupil sees nothing new.
+constexpr struct {
+    Item lessonButton;
+    Item explanationPanel;
+} workedExampleStops[] = {
+    {Item::BitBtn1, Item::Panel1},
+    {Item::BitBtn2, Item::Panel3},
+    {Item::BitBtn5, Item::Panel4},
+    {Item::BitBtn6, Item::Panel5},
+    {Item::BitBtn7, Item::Panel6},
+    {Item::BitBtn9, Item::Panel7},
+};
+
 } // namespace
 
-WidgetDisplay::WidgetDisplay(QWidget *window) : m_window(window)
+WidgetDisplay::WidgetDisplay(QWidget *window) : m_window(window), m_announcer(window)
 {
     // The panels first (each after its own parent), so that every other item finds its parent.
     create<FormPanel>(form::panels());
@@ -53,21 +69,15 @@ WidgetDisplay::WidgetDisplay(QWidget *window) : m_window(window)
 
     stackAsTheFormDoes();
     linkTabOrder();
+    letWorkedExamplesBeHeard();
+    nameFacesByTheirVerdict();
     for (int i = 0; i < itemCount; ++i) {
         m_visible[static_cast<std::size_t>(i)] = !m_widgets[static_cast<std::size_t>(i)]->isHidden();
         m_focusPolicy[static_cast<std::size_t>(i)] = m_widgets[static_cast<std::size_t>(i)]->focusPolicy();
     }
-    m_focusWatch = QObject::connect(qApp, &QApplication::focusChanged, window, [this](QWidget *old, QWidget *) {
-        if (old && old == m_announcer)
-            endAnnouncement();
-    });
 }
 
-// The window outlives this as it is destroyed, and moves the focus as its items go.
-WidgetDisplay::~WidgetDisplay()
-{
-    QObject::disconnect(m_focusWatch);
-}
+WidgetDisplay::~WidgetDisplay() = default;
 
 template <typename Widget, typename Entry>
 void WidgetDisplay::create(std::span<const Entry> entries)
@@ -98,6 +108,29 @@ void WidgetDisplay::linkTabOrder()
     const auto order = form::tabOrder();
     for (std::size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(widget(order[i - 1]), widget(order[i]));
+}
+
+void WidgetDisplay::letWorkedExamplesBeHeard()
+{
+    for (const auto &[button, panel] : workedExampleStops) {
+        Announcer::readAsAWhole(widget(panel));
+        widget(panel)->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(widget(button), widget(panel));
+    }
+}
+
+// A right answer leaves the answer label empty, so the face is the only sign of it: while it
+// shows, its box is called by the verdict. The announcer goes before the boxes, which are wiped
+// as the window destroys them: the connections end with it.
+void WidgetDisplay::nameFacesByTheirVerdict()
+{
+    for (Item item : {Item::PaintBox1, Item::PaintBox2}) {
+        FaceBox *box = faceBox(item);
+        QObject::connect(box, &FaceBox::faceDrawn, &m_announcer, [this, box](ImageSet set) {
+            m_announcer.setName(box, fromUtf8(set == ImageSet::buzia1 ? spoken::right : spoken::wrong));
+        });
+        QObject::connect(box, &FaceBox::wiped, &m_announcer, [this, box] { m_announcer.setName(box, QString()); });
+    }
 }
 
 FaceBox *WidgetDisplay::faceBox(Item item) const
@@ -219,54 +252,19 @@ void WidgetDisplay::wipeFace(Item box)
         face->wipe();
 }
 
-// Only a change is told to the screen reader: an unchanged task is not read out again.
 void WidgetDisplay::setAccessibleName(Item item, std::string_view name)
 {
-    QWidget *w = widget(item);
-    if (const QString text = fromUtf8(name); w->accessibleName() != text)
-        w->setAccessibleName(text);
+    m_announcer.setName(widget(item), fromUtf8(name));
 }
 
 void WidgetDisplay::setAccessibleDescription(Item item, std::string_view description)
 {
-    QWidget *w = widget(item);
-    if (w == m_announcer)
-        m_announcer = nullptr; // its own description replaces the message it was saying
-    if (const QString text = fromUtf8(description); w->accessibleDescription() != text)
-        w->setAccessibleDescription(text);
+    m_announcer.setDescription(widget(item), fromUtf8(description));
 }
 
-// Said by the item that has the focus, which is where a screen reader listens. From Qt 6.8 on
-// that is an announcement; before it, Orca speaks a new description of the focused item.
 void WidgetDisplay::announce(std::string_view message)
 {
-    QWidget *focus = QApplication::focusWidget();
-    QWidget *speaker = focus && focus->window() == m_window ? focus : m_window;
-    const QString text = fromUtf8(message);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QAccessibleAnnouncementEvent event(speaker, text);
-    QAccessible::updateAccessibility(&event);
-#else
-    if (speaker != m_announcer) {
-        endAnnouncement();
-        m_announcer = speaker;
-        m_announcerDescription = speaker->accessibleDescription();
-    }
-    if (speaker->accessibleDescription() != text) {
-        speaker->setAccessibleDescription(text);
-    } else { // the same verdict twice is still said twice
-        QAccessibleEvent event(speaker, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&event);
-    }
-#endif
-}
-
-void WidgetDisplay::endAnnouncement()
-{
-    if (QWidget *speaker = m_announcer) {
-        m_announcer = nullptr;
-        speaker->setAccessibleDescription(m_announcerDescription);
-    }
+    m_announcer.say(fromUtf8(message));
 }
 
 } // namespace zarnilo

@@ -3,8 +3,9 @@
 
 #pragma once
 
-#include "Display.h"
+#include "Announcer.h"
 #include "Covering.h"
+#include "Display.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -28,6 +29,7 @@ public:
 
     QWidget *widget(Item item) const { return m_widgets[static_cast<std::size_t>(indexOf(item))]; }
     FaceBox *faceBox(Item item) const;
+    Announcer &announcer() { return m_announcer; }
 
     void setVisible(Item item, bool visible) override;
     void setCaption(Item item, std::string_view text) override;
@@ -61,17 +63,14 @@ private:
     void create(std::span<const Entry> entries);
     void stackAsTheFormDoes();
     void linkTabOrder();
-    void endAnnouncement();
+    void letWorkedExamplesBeHeard();
+    void nameFacesByTheirVerdict();
 
     QWidget *m_window;
     std::array<QWidget *, itemCount> m_widgets{};
     std::array<bool, itemCount> m_visible{};                // the visible property the logic gave
     std::array<Qt::FocusPolicy, itemCount> m_focusPolicy{}; // as created
-    // Where no announcements exist, the focused item says a message as its description until
-    // the focus leaves it; then it gets its own description back.
-    QPointer<QWidget> m_announcer;
-    QString m_announcerDescription;
-    QMetaObject::Connection m_focusWatch;
+    Announcer m_announcer;
 };
 
 } // namespace zarnilo

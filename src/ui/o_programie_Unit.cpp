@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QUrl>
 
 #include <functional>
@@ -42,7 +44,8 @@ protected:
     }
 };
 
-/// A label of the About window that may be clicked like a link.
+/// A label of the About window that may be clicked like a link, or reached with Tab and opened
+/// with Enter. A click does not take the focus, so the mouse works as it always has.
 class LinkLabel final : public AboutLabel {
     Q_OBJECT
 public:
@@ -50,6 +53,7 @@ public:
         : AboutLabel(text, parent), m_onClick(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
     }
 
     void click() { m_onClick(); }
@@ -59,6 +63,28 @@ protected:
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
             m_onClick();
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            m_onClick();
+            return;
+        }
+        AboutLabel::keyPressEvent(event);
+    }
+
+    // The focus is drawn only while the link has it: the window opens looking as it always has.
+    void paintEvent(QPaintEvent *event) override
+    {
+        AboutLabel::paintEvent(event);
+        if (!hasFocus())
+            return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
     }
 
 private:
@@ -108,6 +134,16 @@ QLabel *place(QLabel *label, int left, int top, const LabelLook &look)
     return label;
 }
 
+// A screen reader opening the window reads its title and then the labels that stand on their own,
+// passing over any of fewer than three words, as if they named a field: the product's name and
+// the author would go unsaid. The title line therefore names both for the ear, and "Autor:" is
+// told to be the label of the author's name, so that the name is not read a second time.
+void sayProductAndAuthor(QLabel *productName, QLabel *author, QLabel *authorName)
+{
+    productName->setAccessibleName(productName->text() + QStringLiteral(", autor: ") + QString::fromUtf8(about::authorName));
+    author->setBuddy(authorName);
+}
+
 } // namespace
 
 TFO_programie::TFO_programie(QWidget *parent)
@@ -130,10 +166,13 @@ TFO_programie::TFO_programie(QWidget *parent)
     const LabelLook link{underlined, navy};
     QFont arialBold = arialFont({13, form::FontStyle::Bold});
 
-    place(new AboutLabel(QStringLiteral("Zarnilo"), this), 8, 8, title)->setObjectName(QStringLiteral("Label13"));
-    place(new AboutLabel(QStringLiteral("Autor:"), this), 8, 32, plain)->setObjectName(QStringLiteral("Label2"));
-    place(new AboutLabel(QString::fromUtf8(about::authorName) + u',', this), 48, 32, plain)
-        ->setObjectName(QStringLiteral("Label6"));
+    QLabel *productName = place(new AboutLabel(QStringLiteral("Zarnilo"), this), 8, 8, title);
+    productName->setObjectName(QStringLiteral("Label13"));
+    QLabel *author = place(new AboutLabel(QStringLiteral("Autor:"), this), 8, 32, plain);
+    author->setObjectName(QStringLiteral("Label2"));
+    QLabel *authorName = place(new AboutLabel(QString::fromUtf8(about::authorName) + u',', this), 48, 32, plain);
+    authorName->setObjectName(QStringLiteral("Label6"));
+    sayProductAndAuthor(productName, author, authorName);
     place(new AboutLabel(QString::fromUtf8(about::rightsNotice), this), 8, 56, {arialBold, text})
         ->setObjectName(QStringLiteral("Label1"));
     place(new AboutLabel(QStringLiteral("Wersja produktu: ") + QString::fromUtf8(about::version), this), 8, 80, plain)
@@ -159,7 +198,10 @@ TFO_programie::TFO_programie(QWidget *parent)
     Button1->setAutoDefault(false);
     Button1->setDefault(false);
     connect(Button1, &QPushButton::clicked, this, &TFO_programie::Button1Click);
-    Button1->setFocus(); // the only item that takes the focus
+    // OK has the focus when the window opens; Tab goes on to the two links and back to OK.
+    Button1->setFocus();
+    setTabOrder(Button1, Label5);
+    setTabOrder(Label5, Label17);
 
     followDevicePixelRatio(this);
 }
@@ -177,6 +219,13 @@ void TFO_programie::showEvent(QShowEvent *event)
         move(placeWithin(frame, screen->availableGeometry()));
     }
     QDialog::showEvent(event);
+}
+
+// However it was closed, the window opens again with OK focused, as it did the first time.
+void TFO_programie::hideEvent(QHideEvent *event)
+{
+    QDialog::hideEvent(event);
+    Button1->setFocus();
 }
 
 // The desktop's answer is not looked at: with no browser or mail program the user sees what the

@@ -8,19 +8,22 @@ Usage: screen_reader_e2e.py PROGRAM
 The script does what a pupil with a screen reader does, and knows only what a screen reader
 knows. It starts the program under `xvfb-run` inside `dbus-run-session`, with the AT-SPI bus
 running and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, and listens to the accessibility events the way
-Orca does (focus, description changes, announcements). For each of the six lessons it:
+Orca does (focus, description changes, announcements, notifications that show). For each of the
+six lessons it:
 
-* presses Tab until the lesson's button has the focus and presses Space;
+* presses Tab until the lesson's button has the focus and presses Space, and hears the lesson's
+  name and its task; the next Tab reaches the worked example, a panel read whole;
 * presses Tab until an answer edit that is showing has the focus, and reads its name and its
   description: the task in words;
 * solves the task from those words with its own small solver, checks that the edit's name names
   the unknown the words leave open, and types the answer with xdotool;
 * presses Tab until the tick button ("Sprawdź") of the edit's own panel has the focus, presses
-  Space and waits for the verdict, "Dobrze", told on the focused button;
+  Space and waits for the verdict, "Dobrze", said without moving the focus;
 * moves to the arrow button ("Następne zadanie"), presses Space and waits for "Dobrze." followed
   by the new task, which must be what the edit now reads;
 * types a wrong answer to the new task, checks it and waits for "Źle, odpowiedź: " with the
-  answer its solver found, and once more when it checks again.
+  answer its solver found (in lesson 4 each number with the edit it belongs in), and once more
+  when it checks again.
 
 Lesson 2 must also tell its demonstration row by row. The About window must read as a dialog named
 "O programie" whose two links offer the "press" action.
@@ -55,7 +58,7 @@ LESSONS = [
 ]
 CHECK = "Sprawdź"
 NEXT = "Następne zadanie"
-UNKNOWN = "…"
+UNKNOWN = "ile"
 
 
 class Failure(Exception):
@@ -65,10 +68,39 @@ class Failure(Exception):
 # ---- the test's own solver: the task in words, answered --------------------------------------
 
 NUM = r"(minus \d+|\d+)"
+# a base, negative in its brackets: "minus 7 w nawiasie"
+BASE = r"(minus \d+ w nawiasie|\d+)"
+
+UNITS = ["zerowej", "pierwszej", "drugiej", "trzeciej", "czwartej", "piątej", "szóstej", "siódmej",
+         "ósmej", "dziewiątej"]
+TEENS = ["dziesiątej", "jedenastej", "dwunastej", "trzynastej", "czternastej", "piętnastej",
+         "szesnastej", "siedemnastej", "osiemnastej", "dziewiętnastej"]
+TENS = {"dwudziestej": 20, "trzydziestej": 30, "czterdziestej": 40}
+ORDINALS = {word: value for value, word in enumerate(UNITS + TEENS)} | TENS
+# an exponent as said after "do potęgi": "minus drugiej", "dwudziestej pierwszej"
+EXP = rf"((?:minus )?(?:{'|'.join(sorted(ORDINALS, key=len, reverse=True))})(?: (?:{'|'.join(UNITS)}))?)"
+NUMERATORS = {"jedna": 1, "dwie": 2, "trzy": 3, "cztery": 4, "pięć": 5, "sześć": 6, "siedem": 7,
+              "osiem": 8, "dziewięć": 9}
+DENOMINATORS = {"drug": 2, "trzec": 3, "czwart": 4, "piąt": 5, "szóst": 6, "siódm": 7, "ósm": 8,
+                "dziewiąt": 9, "dziesiąt": 10}
 
 
 def number(words):
+    words = words.removesuffix(" w nawiasie")
     return -int(words[6:]) if words.startswith("minus ") else int(words)
+
+
+def exponent(words):
+    sign = -1 if words.startswith("minus ") else 1
+    return sign * sum(ORDINALS[word] for word in words.removeprefix("minus ").split())
+
+
+def fraction(numerator, denominator):
+    """(p, q) of "trzy czwarte", "jedna druga", "pięć szóstych"."""
+    stem = next((s for s in DENOMINATORS if denominator.startswith(s)), None)
+    if numerator not in NUMERATORS or stem is None:
+        raise Failure(f"no fraction is called {numerator} {denominator}")
+    return NUMERATORS[numerator], DENOMINATORS[stem]
 
 
 def decimal_value(text):
@@ -91,31 +123,38 @@ def shift_exponent(left, right):
 
 def solve(words):
     """{name of the unknown: the answer as typed} for the task read out in `words`."""
-    m = re.fullmatch(r"(1(0+)|0,(0*)1) równa się 10 do potęgi …", words)
+    m = re.fullmatch(r"(1(0+)|0,(0*)1) równa się 10 do potęgi ile", words)
     if m:
         return {"wykładnik": str(len(m.group(2))) if m.group(2) else str(-(len(m.group(3)) + 1))}
-    m = re.fullmatch(r"([\d.,]+) równa się ([\d.,]+) razy 10 do potęgi …", words)
+    m = re.fullmatch(r"([\d.,]+) równa się ([\d.,]+) razy 10 do potęgi ile", words)
     if m:
         return {"wykładnik": str(shift_exponent(m.group(1), m.group(2)))}
-    m = re.fullmatch(rf"(\d+) do potęgi minus (\d+) równa się 1 przez …", words)
+    m = re.fullmatch(rf"(\d+) do potęgi {EXP} równa się 1 przez ile", words)
+    if m and exponent(m.group(2)) < 0:
+        return {"mianownik": str(int(m.group(1)) ** -exponent(m.group(2)))}
+    m = re.fullmatch(r"5 do potęgi (\w+) (\w+) równa się pierwiastek stopnia ile z 5 do potęgi ile", words)
     if m:
-        return {"mianownik": str(int(m.group(1)) ** int(m.group(2)))}
-    m = re.fullmatch(r"5 do potęgi (\d+) przez (\d+) równa się pierwiastek stopnia … z 5 do potęgi …", words)
+        p, q = fraction(m.group(1), m.group(2))
+        return {"stopień pierwiastka": str(q), "wykładnik potęgi pod pierwiastkiem": str(p)}
+    m = re.fullmatch(rf"(\d+) do potęgi {EXP} razy \1 do potęgi {EXP} równa się \1 do potęgi ile", words)
     if m:
-        return {"stopień pierwiastka": m.group(2), "wykładnik potęgi pod pierwiastkiem": m.group(1)}
-    m = re.fullmatch(rf"(\d+) do potęgi {NUM} razy \1 do potęgi {NUM} równa się \1 do potęgi …", words)
+        return {"wykładnik": str(exponent(m.group(2)) + exponent(m.group(3)))}
+    m = re.fullmatch(rf"(\d+) do potęgi {EXP} przez \1 do potęgi {EXP} równa się \1 do potęgi ile", words)
     if m:
-        return {"wykładnik": str(number(m.group(2)) + number(m.group(3)))}
-    m = re.fullmatch(rf"(\d+) do potęgi {NUM} przez \1 do potęgi {NUM} równa się \1 do potęgi …", words)
-    if m:
-        return {"wykładnik": str(number(m.group(2)) - number(m.group(3)))}
-    m = re.fullmatch(rf"{NUM} do potęgi 3 razy {NUM} do potęgi 3 równa się … do potęgi 3", words)
+        return {"wykładnik": str(exponent(m.group(2)) - exponent(m.group(3)))}
+    m = re.fullmatch(rf"{BASE} do potęgi trzeciej razy {BASE} do potęgi trzeciej równa się ile do potęgi trzeciej",
+                     words)
     if m:
         return {"podstawa": str(number(m.group(1)) * number(m.group(2)))}
-    m = re.fullmatch(rf"2 do potęgi {NUM}, całość do potęgi {NUM}, równa się 2 do potęgi …", words)
+    m = re.fullmatch(rf"2 do potęgi {EXP}, całość do potęgi {EXP}, równa się 2 do potęgi ile", words)
     if m:
-        return {"wykładnik": str(number(m.group(1)) * number(m.group(2)))}
+        return {"wykładnik": str(exponent(m.group(1)) * exponent(m.group(2)))}
     raise Failure(f"the task cannot be understood by ear: {words!r}")
+
+
+def said(answer):
+    """An answer as the verdict says it: "-3" is "minus 3"."""
+    return f"minus {answer[1:]}" if answer.startswith("-") else answer
 
 
 def wrong(answer):
@@ -134,7 +173,7 @@ class Listener:
         self.events = []   # (kind, source, text), in order of arrival
         self.focused = None
         for kind in ("object:state-changed:focused", "object:property-change:accessible-description",
-                     "object:announcement"):
+                     "object:announcement", "object:state-changed:showing"):
             pyatspi.Registry.registerEventListener(self._on_event, kind)
 
     def _on_event(self, event):
@@ -146,6 +185,15 @@ class Listener:
         if event.type.startswith("object:state-changed:focused"):
             if event.detail1:
                 self.focused = event.source
+            return
+        # Before Qt 6.8 a message is said by a notification that becomes showing, with its name,
+        # which is what Orca speaks of it.
+        if event.type.startswith("object:state-changed:showing"):
+            try:
+                if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
+                    self.events.append(("announcement", event.source, event.source.name or ""))
+            except Exception:
+                pass
             return
         # Qt leaves the event's value empty: the new text is read from its source, as Orca does.
         text = event.any_data if isinstance(event.any_data, str) and event.any_data else ""
@@ -320,12 +368,19 @@ class Pupil:
         return edit
 
     def play(self, lesson):
-        self.tab_to(self.is_button(LESSONS[lesson - 1]), f"lesson button {lesson}")
+        button = self.tab_to(self.is_button(LESSONS[lesson - 1]), f"lesson button {lesson}")
         self.listener.events.clear()
         self.key("space")
-        self.listener.pump(0.3)
+        cue = self.heard(lambda kind, source, text: kind == "announcement", "lesson cue")
+        if not cue.startswith(LESSONS[lesson - 1].strip() + ". Zadanie: "):
+            raise Failure(f"lesson {lesson}: choosing it said {cue!r}")
+        if self.focused() != button:
+            raise Failure(f"lesson {lesson}: choosing it moved the focus")
+        self.worked_example_is_next(lesson)
 
         edit, name, words = self.find_edit()
+        if f"Zadanie: {words}. " not in cue:
+            raise Failure(f"lesson {lesson}: the cue {cue!r} does not read the task {words!r}")
         answers = solve(words)
         self.report.append(f"lesson {lesson}: {name!r} in {words!r}: {answers}")
         last = self.answer_task(lesson, edit, name, words, answers, right=True)
@@ -342,15 +397,31 @@ class Pupil:
         answers = solve(words)
         last = self.answer_task(lesson, edit, name, words, answers, right=False)
         button = self.press_button_of_panel(CHECK, last)
-        # lesson 4's answer label gives the root's index first, then the power
-        expected = (f"{answers['stopień pierwiastka']}, {answers['wykładnik potęgi pod pierwiastkiem']}"
-                    if lesson == 4 else next(iter(answers.values())))
+        # lesson 4's verdict names each number by its edit, the root's index first, as the label does
+        expected = (f"stopień pierwiastka {answers['stopień pierwiastka']}, "
+                    f"wykładnik {answers['wykładnik potęgi pod pierwiastkiem']}"
+                    if lesson == 4 else said(next(iter(answers.values()))))
         text = self.verdict(button, lambda text: text == f"Źle, odpowiedź: {expected}")
         # checked again as it stands: the same verdict is said again
         self.listener.events.clear()
         self.key("space")
         self.verdict(button, lambda again: again == text)
         self.report.append(f"lesson {lesson}: then {words!r}, wrong answer: heard {text!r}, twice")
+
+    def worked_example_is_next(self, lesson):
+        """The Tab after the lesson button reaches its worked example: a panel read by its heading
+        and whole example, with no pieces of its own to be read one by one."""
+        p = self.listener.pyatspi
+        before = self.focused()
+        self.key("Tab")
+        self.listener.wait(lambda: self.focused() is not None and self.focused() != before, 2.0)
+        panel = self.focused()
+        if panel is None or panel.getRole() != p.ROLE_PANEL or not panel.name or panel.childCount != 0 \
+                or "równa się" not in (panel.description or ""):
+            raise Failure(f"lesson {lesson}: the Tab after its button reached "
+                          f"{panel.getRoleName() if panel else None} {panel.name if panel else None!r}, "
+                          f"not its worked example")
+        self.report.append(f"lesson {lesson}: example {panel.name!r}: {panel.description[:60]!r}...")
 
     def lesson2_demonstration_is_told(self):
         self.tab_to(self.is_button(LESSONS[1]), "lesson button 2")

@@ -49,40 +49,40 @@ TEST(SpokenTask, powerOfTenSaysTheNumberAsTheCaptionWritesIt)
 {
     // clang-format off
     const HeardTask tasks[] = {
-        {{3, 0}, "1000 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
-        {{3, 1}, "0,001 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
-        {{12, 0}, "1000000000000 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
-        {{12, 1}, "0,000000000001 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
+        {{3, 0}, "1000 równa się 10 do potęgi ile", {{MaskEdit1, "wykładnik"}}},
+        {{3, 1}, "0,001 równa się 10 do potęgi ile", {{MaskEdit1, "wykładnik"}}},
+        {{12, 0}, "1000000000000 równa się 10 do potęgi ile", {{MaskEdit1, "wykładnik"}}},
+        {{12, 1}, "0,000000000001 równa się 10 do potęgi ile", {{MaskEdit1, "wykładnik"}}},
     };
     // clang-format on
     for (const HeardTask &task : tasks)
         expectHeard(1, task);
     // The lesson's own comma stays a comma where the regional separator is a full stop.
-    expectHeard(1, {{2, 1}, "0,01 równa się 10 do potęgi …", {{MaskEdit1, "wykładnik"}}}, ".");
+    expectHeard(1, {{2, 1}, "0,01 równa się 10 do potęgi ile", {{MaskEdit1, "wykładnik"}}}, ".");
 }
 
 TEST(SpokenTask, exponentShiftSaysBothNumbersWithTheRegionalSeparator)
 {
     // clang-format off
     const HeardTask tasks[] = {
-        {{1234, 2, 1, 2}, "12,34 równa się 0,1234 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
-        {{1234, 2, 0, 3}, "12,34 równa się 12340 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
-        {{5, 0, 1, 0}, "5 równa się 5 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
-        {{10000, 0, 0, 4}, "10000 równa się 100000000 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}},
+        {{1234, 2, 1, 2}, "12,34 równa się 0,1234 razy 10 do potęgi ile", {{MaskEdit1, "wykładnik"}}},
+        {{1234, 2, 0, 3}, "12,34 równa się 12340 razy 10 do potęgi ile", {{MaskEdit1, "wykładnik"}}},
+        {{5, 0, 1, 0}, "5 równa się 5 razy 10 do potęgi ile", {{MaskEdit1, "wykładnik"}}},
+        {{10000, 0, 0, 4}, "10000 równa się 100000000 razy 10 do potęgi ile", {{MaskEdit1, "wykładnik"}}},
     };
     // clang-format on
     for (const HeardTask &task : tasks)
         expectHeard(2, task);
-    expectHeard(2, {{1234, 2, 1, 2}, "12.34 równa się 0.1234 razy 10 do potęgi …", {{MaskEdit1, "wykładnik"}}}, ".");
+    expectHeard(2, {{1234, 2, 1, 2}, "12.34 równa się 0.1234 razy 10 do potęgi ile", {{MaskEdit1, "wykładnik"}}}, ".");
 }
 
 TEST(SpokenTask, negativeExponentSaysTheMinusAndAsksForTheDenominator)
 {
     // clang-format off
     const HeardTask tasks[] = {
-        {{2, 4}, "2 do potęgi minus 4 równa się 1 przez …", {{MaskEdit1, "mianownik"}}},
-        {{3, 2}, "3 do potęgi minus 2 równa się 1 przez …", {{MaskEdit1, "mianownik"}}},
-        {{5, 1}, "5 do potęgi minus 1 równa się 1 przez …", {{MaskEdit1, "mianownik"}}},
+        {{2, 4}, "2 do potęgi minus czwartej równa się 1 przez ile", {{MaskEdit1, "mianownik"}}},
+        {{3, 2}, "3 do potęgi minus drugiej równa się 1 przez ile", {{MaskEdit1, "mianownik"}}},
+        {{5, 1}, "5 do potęgi minus pierwszej równa się 1 przez ile", {{MaskEdit1, "mianownik"}}},
     };
     // clang-format on
     for (const HeardTask &task : tasks)
@@ -94,9 +94,9 @@ TEST(SpokenTask, rationalExponentNamesTheIndexAndThePowerEditsApart)
     const std::vector<Edit> edits = {{MaskEdit7, "stopień pierwiastka"}, {MaskEdit6, "wykładnik potęgi pod pierwiastkiem"}};
     // clang-format off
     const HeardTask tasks[] = {
-        {{3, 4}, "5 do potęgi 3 przez 4 równa się pierwiastek stopnia … z 5 do potęgi …", edits},
-        {{2, 4}, "5 do potęgi 2 przez 4 równa się pierwiastek stopnia … z 5 do potęgi …", edits}, // not reduced
-        {{7, 2}, "5 do potęgi 7 przez 2 równa się pierwiastek stopnia … z 5 do potęgi …", edits},
+        {{3, 4}, "5 do potęgi trzy czwarte równa się pierwiastek stopnia ile z 5 do potęgi ile", edits},
+        {{2, 4}, "5 do potęgi dwie czwarte równa się pierwiastek stopnia ile z 5 do potęgi ile", edits}, // not reduced
+        {{7, 2}, "5 do potęgi siedem drugich równa się pierwiastek stopnia ile z 5 do potęgi ile", edits},
     };
     // clang-format on
     for (const HeardTask &task : tasks)
@@ -108,13 +108,13 @@ TEST(SpokenTask, powerOperations1ReadsTheProductOrTheQuotientOnScreen)
 {
     // clang-format off
     const HeardTask tasks[] = {
-        {{0, 3, 4}, "5 do potęgi 3 razy 5 do potęgi 4 równa się 5 do potęgi …",
+        {{0, 3, 4}, "5 do potęgi trzeciej razy 5 do potęgi czwartej równa się 5 do potęgi ile",
          {{MaskEdit5, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
-        {{0, -2, 7}, "5 do potęgi minus 2 razy 5 do potęgi 7 równa się 5 do potęgi …",
+        {{0, -2, 7}, "5 do potęgi minus drugiej razy 5 do potęgi siódmej równa się 5 do potęgi ile",
          {{MaskEdit5, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
-        {{1, 5, 9}, "3 do potęgi 5 przez 3 do potęgi 9 równa się 3 do potęgi …",
+        {{1, 5, 9}, "3 do potęgi piątej przez 3 do potęgi dziewiątej równa się 3 do potęgi ile",
          {{MaskEdit4, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
-        {{1, -10, 0}, "3 do potęgi minus 10 przez 3 do potęgi 0 równa się 3 do potęgi …",
+        {{1, -10, 0}, "3 do potęgi minus dziesiątej przez 3 do potęgi zerowej równa się 3 do potęgi ile",
          {{MaskEdit4, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
     };
     // clang-format on
@@ -126,13 +126,13 @@ TEST(SpokenTask, powerOperations2AsksForTheBaseOrTheExponentAsTheTemplateDoes)
 {
     // clang-format off
     const HeardTask tasks[] = {
-        {{1, 5, 2}, "5 do potęgi 3 razy 2 do potęgi 3 równa się … do potęgi 3",
+        {{1, 5, 2}, "5 do potęgi trzeciej razy 2 do potęgi trzeciej równa się ile do potęgi trzeciej",
          {{MaskEdit2, "podstawa"}, {MaskEdit1, "podstawa"}}},
-        {{1, 5, -7}, "5 do potęgi 3 razy minus 7 do potęgi 3 równa się … do potęgi 3",
+        {{1, 5, -7}, "5 do potęgi trzeciej razy minus 7 w nawiasie do potęgi trzeciej równa się ile do potęgi trzeciej",
          {{MaskEdit2, "podstawa"}, {MaskEdit1, "podstawa"}}},
-        {{0, 4, 3}, "2 do potęgi 4, całość do potęgi 3, równa się 2 do potęgi …",
+        {{0, 4, 3}, "2 do potęgi czwartej, całość do potęgi trzeciej, równa się 2 do potęgi ile",
          {{MaskEdit3, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
-        {{0, -3, -4}, "2 do potęgi minus 3, całość do potęgi minus 4, równa się 2 do potęgi …",
+        {{0, -3, -4}, "2 do potęgi minus trzeciej, całość do potęgi minus czwartej, równa się 2 do potęgi ile",
          {{MaskEdit3, "wykładnik"}, {MaskEdit1, "wykładnik"}}},
     };
     // clang-format on
@@ -152,13 +152,13 @@ TEST(SpokenTask, everyNewTaskIsToldAtOnce)
     };
     // clang-format off
     const Step steps[] = {
-        {1, {3, 0}, MaskEdit1, "1000 równa się 10 do potęgi …"},
-        {0, {4, 0}, MaskEdit1, "10000 równa się 10 do potęgi …"},
-        {3, {3, 2}, MaskEdit1, "3 do potęgi minus 2 równa się 1 przez …"},
-        {4, {3, 4}, MaskEdit6, "5 do potęgi 3 przez 4 równa się pierwiastek stopnia … z 5 do potęgi …"},
-        {0, {1, 2}, MaskEdit7, "5 do potęgi 1 przez 2 równa się pierwiastek stopnia … z 5 do potęgi …"},
-        {6, {1, 5, 2}, MaskEdit2, "5 do potęgi 3 razy 2 do potęgi 3 równa się … do potęgi 3"},
-        {0, {0, 4, 3}, MaskEdit3, "2 do potęgi 4, całość do potęgi 3, równa się 2 do potęgi …"},
+        {1, {3, 0}, MaskEdit1, "1000 równa się 10 do potęgi ile"},
+        {0, {4, 0}, MaskEdit1, "10000 równa się 10 do potęgi ile"},
+        {3, {3, 2}, MaskEdit1, "3 do potęgi minus drugiej równa się 1 przez ile"},
+        {4, {3, 4}, MaskEdit6, "5 do potęgi trzy czwarte równa się pierwiastek stopnia ile z 5 do potęgi ile"},
+        {0, {1, 2}, MaskEdit7, "5 do potęgi jedna druga równa się pierwiastek stopnia ile z 5 do potęgi ile"},
+        {6, {1, 5, 2}, MaskEdit2, "5 do potęgi trzeciej razy 2 do potęgi trzeciej równa się ile do potęgi trzeciej"},
+        {0, {0, 4, 3}, MaskEdit3, "2 do potęgi czwartej, całość do potęgi trzeciej, równa się 2 do potęgi ile"},
     };
     // clang-format on
     EngineRig rig;
@@ -178,6 +178,8 @@ TEST(SpokenTask, everyNewTaskIsToldAtOnce)
     }
 }
 
+// The answer heard is the answer the label shows; lesson 4's two numbers are said with the edit
+// each belongs in, the index first, as the label lists them.
 TEST(SpokenVerdict, checkSaysRightOrWrongWithTheAnswerTheLabelShows)
 {
     struct Case {
@@ -186,17 +188,21 @@ TEST(SpokenVerdict, checkSaysRightOrWrongWithTheAnswerTheLabelShows)
         std::vector<std::pair<Item, const char *>> typed;
         Item check;
         Item label;
+        const char *shown;
         const char *heard;
     };
     // clang-format off
     const Case cases[] = {
-        {1, {3, 1}, {{MaskEdit1, "-3"}}, BitBtn4, Label4, "Dobrze"},
-        {1, {3, 1}, {{MaskEdit1, "3"}}, BitBtn4, Label4, "Źle, odpowiedź: -3"},
-        {3, {5, 4}, {}, BitBtn4, Label4, "Źle, odpowiedź: 625"},
-        {5, {1, 4, -6}, {{MaskEdit4, "10"}}, BitBtn4, Label4, "Dobrze"},
-        {6, {1, 5, -7}, {{MaskEdit2, "35"}}, BitBtn4, Label4, "Źle, odpowiedź: -35"},
-        {4, {3, 4}, {{MaskEdit6, "3"}, {MaskEdit7, "4"}}, BitBtn10, Label118, "Dobrze"},
-        {4, {3, 4}, {{MaskEdit6, "4"}, {MaskEdit7, "3"}}, BitBtn10, Label118, "Źle, odpowiedź: 4, 3"},
+        {1, {3, 1}, {{MaskEdit1, "-3"}}, BitBtn4, Label4, "", "Dobrze"},
+        {1, {3, 1}, {{MaskEdit1, "3"}}, BitBtn4, Label4, "Odp:  -3", "Źle, odpowiedź: minus 3"},
+        {3, {5, 4}, {}, BitBtn4, Label4, "Odp:  625", "Źle, odpowiedź: 625"},
+        {5, {1, 4, -6}, {{MaskEdit4, "10"}}, BitBtn4, Label4, "", "Dobrze"},
+        {6, {1, 5, -7}, {{MaskEdit2, "35"}}, BitBtn4, Label4, "Odp:  -35", "Źle, odpowiedź: minus 35"},
+        {4, {3, 4}, {{MaskEdit6, "3"}, {MaskEdit7, "4"}}, BitBtn10, Label118, "", "Dobrze"},
+        {4, {3, 4}, {{MaskEdit6, "4"}, {MaskEdit7, "3"}}, BitBtn10, Label118, "Odp:  4, 3",
+         "Źle, odpowiedź: stopień pierwiastka 4, wykładnik 3"},
+        {4, {7, 2}, {{MaskEdit6, "7"}}, BitBtn10, Label118, "Odp:  2, 7",
+         "Źle, odpowiedź: stopień pierwiastka 2, wykładnik 7"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -206,11 +212,8 @@ TEST(SpokenVerdict, checkSaysRightOrWrongWithTheAnswerTheLabelShows)
             rig.type(edit, text);
         rig.display.announcements.clear();
         c.check == BitBtn10 ? rig.checks.BitBtn10Click() : rig.checks.BitBtn4Click();
-        ASSERT_EQ(rig.display.announcements.size(), 1u) << c.heard;
-        EXPECT_EQ(rig.display.announcements.front(), c.heard);
-        // The same answer as the label shows after "Odp:  ", or nothing but "Dobrze" when it is empty.
-        const std::string label = rig.text(c.label);
-        EXPECT_EQ(label.empty() ? std::string("Dobrze") : "Źle, odpowiedź: " + label.substr(6), c.heard);
+        EXPECT_EQ(rig.text(c.label), c.shown) << c.heard;
+        EXPECT_EQ(rig.display.announcements, std::vector<std::string>{c.heard});
     }
 }
 
@@ -219,6 +222,7 @@ TEST(SpokenVerdict, aVerdictRepeatedIsSaidAgain)
     EngineRig rig;
     chooseLesson(rig, 3, {2, 2});
     rig.type(MaskEdit1, "5");
+    rig.display.announcements.clear(); // the lesson's cue
     rig.checks.BitBtn4Click();
     rig.checks.BitBtn4Click();
     EXPECT_EQ(rig.display.announcements, (std::vector<std::string>{"Źle, odpowiedź: 4", "Źle, odpowiedź: 4"}));
@@ -236,10 +240,10 @@ TEST(SpokenVerdict, nextSaysWhatTheFaceShowsThenTheNewTask)
     };
     // clang-format off
     const Case cases[] = {
-        {1, {3, 0}, {MaskEdit1, "3"}, {2, 1}, "Dobrze. 0,01 równa się 10 do potęgi …"},
-        {1, {3, 0}, {MaskEdit1, "-3"}, {2, 1}, "Źle. 0,01 równa się 10 do potęgi …"},
-        {4, {3, 4}, {MaskEdit6, "3"}, {5, 6}, "Źle. 5 do potęgi 5 przez 6 równa się pierwiastek stopnia … z 5 do potęgi …"},
-        {5, {0, 3, 4}, {MaskEdit5, "7"}, {1, 5, 9}, "Dobrze. 3 do potęgi 5 przez 3 do potęgi 9 równa się 3 do potęgi …"},
+        {1, {3, 0}, {MaskEdit1, "3"}, {2, 1}, "Dobrze. 0,01 równa się 10 do potęgi ile"},
+        {1, {3, 0}, {MaskEdit1, "-3"}, {2, 1}, "Źle. 0,01 równa się 10 do potęgi ile"},
+        {4, {3, 4}, {MaskEdit6, "3"}, {5, 6}, "Źle. 5 do potęgi pięć szóstych równa się pierwiastek stopnia ile z 5 do potęgi ile"},
+        {5, {0, 3, 4}, {MaskEdit5, "7"}, {1, 5, 9}, "Dobrze. 3 do potęgi piątej przez 3 do potęgi dziewiątej równa się 3 do potęgi ile"},
     };
     // clang-format on
     for (const Case &c : cases) {
@@ -265,7 +269,7 @@ TEST(SpokenVerdict, nextDuringAHappyFaceSaysWhatTheFaceShows)
     scriptTask(rig, 1, {1, 0});
     rig.checks.BitBtn3Click();
     ASSERT_TRUE(rig.state.AnswerCorrect);
-    EXPECT_EQ(rig.display.announcements.back(), "Dobrze. 10 równa się 10 do potęgi …");
+    EXPECT_EQ(rig.display.announcements.back(), "Dobrze. 10 równa się 10 do potęgi ile");
 }
 
 TEST(SpokenText, numbersKeepTheirDigitsAndSayTheirMinus)
@@ -276,6 +280,83 @@ TEST(SpokenText, numbersKeepTheirDigitsAndSayTheirMinus)
     };
     for (auto [shown, heard] : {Case{"-4", "minus 4"}, {"0", "0"}, {"12,34", "12,34"}, {"-42", "minus 42"}, {"625", "625"}})
         EXPECT_EQ(spoken::number(shown), heard) << shown;
+}
+
+// The ear cannot see where an exponent ends: said as an ordinal, it ends with its own word, so
+// "5 do potęgi minus drugiej razy 5" cannot be taken for 5 to the power -2 x 5.
+TEST(SpokenText, exponentsAreSaidAsOrdinals)
+{
+    struct Case {
+        const char *shown;
+        const char *heard;
+    };
+    // clang-format off
+    for (auto [shown, heard] : {Case{"0", "zerowej"}, {"1", "pierwszej"}, {"-1", "minus pierwszej"},
+                                {"3", "trzeciej"}, {"9", "dziewiątej"}, {"10", "dziesiątej"},
+                                {"-12", "minus dwunastej"}, {"15", "piętnastej"}, {"18", "osiemnastej"},
+                                {"20", "dwudziestej"}, {"-20", "minus dwudziestej"}, {"21", "dwudziestej pierwszej"},
+                                {"99", "dziewięćdziesiątej dziewiątej"},
+                                // no words for these: said as the number they are
+                                {"100", "100"}, {"-2,5", "minus 2,5"}, {"", ""}, {"-", "minus "}})
+        EXPECT_EQ(spoken::ordinal(shown), heard) << shown;
+    // clang-format on
+}
+
+// Every exponent that a task of lessons 3, 5 and 6 can show has its word.
+TEST(SpokenText, everyDrawnExponentHasItsWord)
+{
+    for (int exponent = -20; exponent <= 20; ++exponent) {
+        const std::string words = spoken::ordinal(std::to_string(exponent));
+        EXPECT_FALSE(std::ranges::any_of(words, [](char c) { return c >= '0' && c <= '9'; })) << exponent;
+    }
+}
+
+// "5 do potęgi 3 przez 4" could be 5^3 / 4; "trzy czwarte" is one number.
+TEST(SpokenText, fractionalExponentsAreSaidAsFractions)
+{
+    struct Case {
+        const char *numerator, *denominator, *heard;
+    };
+    // clang-format off
+    for (auto [numerator, denominator, heard] :
+         {Case{"1", "2", "jedna druga"}, {"1", "8", "jedna ósma"}, {"2", "2", "dwie drugie"}, {"2", "4", "dwie czwarte"},
+          {"3", "4", "trzy czwarte"}, {"4", "2", "cztery drugie"}, {"5", "6", "pięć szóstych"},
+          {"7", "8", "siedem ósmych"}, {"7", "2", "siedem drugich"}, {"9", "10", "dziewięć dziesiątych"},
+          // beyond the words, still one reading
+          {"11", "12", "ułamek 11 przez 12"}, {"0", "2", "ułamek 0 przez 2"}, {"1", "1", "ułamek 1 przez 1"}})
+        EXPECT_EQ(spoken::fraction(numerator, denominator), heard) << numerator << "/" << denominator;
+    // clang-format on
+    for (int p = 1; p <= 7; ++p)
+        for (int q = 2; q <= 8; ++q)
+            EXPECT_FALSE(spoken::fraction(std::to_string(p), std::to_string(q)).starts_with("ułamek")) << p << "/" << q;
+}
+
+// "minus 2 do potęgi trzeciej" could be -(2^3); the brackets of a negative base are said.
+TEST(SpokenText, aNegativeBaseIsSaidWithItsBrackets)
+{
+    EXPECT_EQ(spoken::power("-2", "3"), "minus 2 w nawiasie do potęgi trzeciej");
+    EXPECT_EQ(spoken::power("2", "-3"), "2 do potęgi minus trzeciej");
+    EXPECT_EQ(spoken::power("-7", "-1"), "minus 7 w nawiasie do potęgi minus pierwszej");
+}
+
+// The blank is a word: a reader may leave "…" or "?" unsaid at its usual punctuation setting.
+TEST(SpokenTask, theBlankIsAWordEveryReaderSays)
+{
+    EXPECT_EQ(spoken::unknown, "ile");
+    const std::string tasks[] = {
+        spoken::powerOfTenTask("100"),
+        spoken::exponentShiftTask("12,34", "0,1234"),
+        spoken::negativeExponentTask("3", "-2"),
+        spoken::rationalExponentTask("3", "4"),
+        spoken::productOfPowersTask("-2", "7"),
+        spoken::quotientOfPowersTask("5", "9"),
+        spoken::powerOfPowerTask("4", "3"),
+        spoken::productWithOneExponentTask("5", "-7"),
+    };
+    for (const std::string &task : tasks) {
+        EXPECT_TRUE(task.ends_with(" ile") || task.find(" ile ") != std::string::npos) << task;
+        EXPECT_EQ(task.find_first_of("?!…()^/"), std::string::npos) << task;
+    }
 }
 
 } // namespace

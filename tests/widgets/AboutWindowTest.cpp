@@ -54,6 +54,11 @@ private slots:
     void okIsNeitherDefaultNorAutoDefault_data();
     void okIsNeitherDefaultNorAutoDefault();
     void labelsShareTheMainWindowsFace();
+    void tabReachesEachLinkAndEnterOpensIt();
+    void aClickOnALinkLeavesTheFocusOnOk();
+    void onALinkOnlyEnterOpensIt_data();
+    void onALinkOnlyEnterOpensIt();
+    void reopensWithOkFocusedWhereverTheFocusWasLeft();
 
 private:
     bool openWithTheAboutButton(const std::function<void()> &whileOpen);
@@ -318,6 +323,103 @@ void AboutWindowTest::labelsShareTheMainWindowsFace()
             continue;
         QCOMPARE(QFontInfo(item->font()).family(), mainFace);
     }
+}
+
+// From OK, Tab goes to the web link, the mail link and back to OK; Enter on a link hands its
+// address to the desktop, as a click does, and the window stays open with the focus where it was.
+void AboutWindowTest::tabReachesEachLinkAndEnterOpensIt()
+{
+    const QString web = QString::fromUtf8(about::webAddress);
+    const QString mail = QStringLiteral("mailto:") + QString::fromUtf8(about::mailAddress) + QStringLiteral("?subject=Brindel2.0");
+    QVERIFY(openWithTheAboutButton([&] {
+        QTRY_COMPARE(QApplication::focusWidget(), m_about->Button1);
+        const auto tab = [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+
+        tab();
+        QCOMPARE(QApplication::focusWidget(), m_about->Label5);
+        QTest::keyClick(m_about->Label5, Qt::Key_Return);
+        QCOMPARE(m_desktop.opened, QStringList{web});
+
+        tab();
+        QCOMPARE(QApplication::focusWidget(), m_about->Label17);
+        QTest::keyClick(m_about->Label17, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(m_desktop.opened, (QStringList{web, mail}));
+        QVERIFY(m_about->isVisible());
+        QCOMPARE(QApplication::focusWidget(), m_about->Label17);
+
+        tab();
+        QCOMPARE(QApplication::focusWidget(), m_about->Button1);
+        QTest::keyClick(m_about->Button1, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), m_about->Label17);
+        QTest::keyClick(m_about->Label17, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), m_about->Label5);
+        QTest::keyClick(m_about->Label5, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), m_about->Button1);
+
+        QTest::keyClick(m_about->Button1, Qt::Key_Return);
+        QVERIFY(!m_about->isVisible());
+    }));
+    QCOMPARE(m_desktop.opened.size(), 2);
+}
+
+// The mouse works as it always has: a click opens the link and leaves the focus on OK, so Enter
+// still closes the window.
+void AboutWindowTest::aClickOnALinkLeavesTheFocusOnOk()
+{
+    QVERIFY(openWithTheAboutButton([&] {
+        QTRY_COMPARE(QApplication::focusWidget(), m_about->Button1);
+        clickInWindow(m_about.get(), m_about->Label5);
+        clickInWindow(m_about.get(), m_about->Label17);
+        QCOMPARE(m_desktop.opened.size(), 2);
+        QCOMPARE(QApplication::focusWidget(), m_about->Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!m_about->isVisible());
+    }));
+}
+
+void AboutWindowTest::onALinkOnlyEnterOpensIt_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << Qt::KeyboardModifiers{};
+    QTest::newRow("Space") << int(Qt::Key_Space) << Qt::KeyboardModifiers{};
+    QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << Qt::KeyboardModifiers{Qt::ControlModifier};
+    QTest::newRow("a letter") << int(Qt::Key_A) << Qt::KeyboardModifiers{};
+}
+
+// Other keys on a focused link neither open it nor close the window.
+void AboutWindowTest::onALinkOnlyEnterOpensIt()
+{
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QVERIFY(openWithTheAboutButton([&] {
+        QTRY_COMPARE(QApplication::focusWidget(), m_about->Button1);
+        QTest::keyClick(m_about->Button1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_about->Label5);
+        QTest::keyClick(m_about->Label5, Qt::Key(key), modifiers);
+        QVERIFY(m_desktop.opened.isEmpty());
+        QVERIFY(m_about->isVisible());
+    }));
+}
+
+// Closed by its close button while a link had the focus, the window opens again with OK focused,
+// so that Enter closes it as it always has.
+void AboutWindowTest::reopensWithOkFocusedWhereverTheFocusWasLeft()
+{
+    QVERIFY(openWithTheAboutButton([&] {
+        QTRY_COMPARE(QApplication::focusWidget(), m_about->Button1);
+        QTest::keyClick(m_about->Button1, Qt::Key_Tab);
+        QTest::keyClick(m_about->Label5, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), m_about->Label17);
+        m_about->windowHandle()->close();
+        QVERIFY(!m_about->isVisible());
+    }));
+    QVERIFY(openWithTheAboutButton([&] {
+        QTRY_COMPARE(QApplication::focusWidget(), m_about->Button1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!m_about->isVisible());
+    }));
+    QVERIFY(m_desktop.opened.isEmpty());
 }
 
 ZARNILO_QT_TEST_MAIN(AboutWindowTest)

@@ -6,15 +6,20 @@
 
 #include "QtTestMain.h"
 
+#include "AboutSettings.h"
 #include "FaceBox.h"
 #include "formatka4_Unit.h"
 #include "FormDescription.h"
+#include "o_programie_Unit.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
+#include <utility>
 
 using namespace zarnilo;
 
@@ -31,6 +36,25 @@ QAccessibleInterface *accessible(QWidget *widget)
 QString spokenName(QWidget *widget)
 {
     return accessible(widget)->text(QAccessible::Name);
+}
+
+/// What a screen reader reads of a dialog when it opens, as Orca does it: the names of the
+/// static texts that label nothing and are labelled by nothing, each once, from top to bottom,
+/// passing over those of fewer than three words.
+QStringList readOnOpening(QWidget *dialog)
+{
+    QList<QLabel *> labels = dialog->findChildren<QLabel *>();
+    std::ranges::sort(labels, [](QLabel *a, QLabel *b) { return std::pair(a->y(), a->x()) < std::pair(b->y(), b->x()); });
+    QStringList read;
+    for (QLabel *label : labels) {
+        QAccessibleInterface *interface = accessible(label);
+        const QString name = interface->text(QAccessible::Name);
+        if (interface->role() != QAccessible::StaticText || !interface->relations().isEmpty() ||
+            name.split(u' ', Qt::SkipEmptyParts).size() < 3 || read.contains(name))
+            continue;
+        read << name;
+    }
+    return read;
 }
 
 } // namespace
@@ -121,6 +145,40 @@ private slots:
         while (logic.state().FaceFrame != 10 || logic.state().FaceStep != -1)
             logic.onTick(Timer::Timer2);
         QCOMPARE(spokenName(box), QString()); // the face is gone, and so is its verdict
+    }
+
+    // Opening the About window, the reader says the product's name and its author once, the
+    // rights notice, the version and the year.
+    void aboutWindowSaysProductAuthorVersionAndYear()
+    {
+        TFO_programie about;
+        about.show();
+        const QString author = QString::fromUtf8(about::authorName);
+        QCOMPARE(readOnOpening(&about), (QStringList{u"Zarnilo, autor: "_qs + author, QString::fromUtf8(about::rightsNotice),
+                                                     u"Wersja produktu: 2.0"_qs, u"Rok produkcji: 2008"_qs}));
+        // read on its own, the author's name says what it is
+        auto *authorName = about.findChild<QLabel *>(u"Label6"_qs);
+        const auto relations = accessible(authorName)->relations(QAccessible::Label);
+        QCOMPARE(relations.size(), 1);
+        QCOMPARE(relations.front().first->text(QAccessible::Name), u"Autor:"_qs);
+    }
+
+    // The links are tab stops that a reader announces as links by their text; OK is one too.
+    void aboutLinksAreTabStopsReadAsLinks()
+    {
+        TFO_programie about;
+        about.show();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        for (QWidget *stop : std::initializer_list<QWidget *>{about.Label5, about.Label17, about.Button1}) {
+            stop->setFocus(Qt::TabFocusReason);
+            QAccessibleInterface *interface = accessible(stop);
+            QVERIFY2(interface->state().focusable, qPrintable(stop->objectName()));
+            QVERIFY2(interface->state().focused, qPrintable(stop->objectName()));
+        }
+        for (QLabel *link : {about.Label5, about.Label17}) {
+            QCOMPARE(accessible(link)->role(), QAccessible::Link);
+            QCOMPARE(spokenName(link), link->text());
+        }
     }
 };
 

@@ -37,13 +37,9 @@ QAccessibleInterface *accessible(QObject *object)
 QString nameOf(QWidget *widget) { return accessible(widget)->text(QAccessible::Name); }
 QString descriptionOf(QWidget *widget) { return accessible(widget)->text(QAccessible::Description); }
 
-/// What the focused item says after a command. Qt before 6.8 has no announcements, so the
-/// focused item says it as its description. (Offscreen, Qt sends no accessibility events at all:
-/// that they reach the screen reader is for the end-to-end test to hear.)
-QString saidBy(QWidget *focused)
-{
-    return descriptionOf(focused);
-}
+/// What the window handed the screen reader to say at once, in order. (Offscreen, Qt sends no
+/// accessibility events at all: that Orca speaks them is for the end-to-end tests to hear.)
+QStringList said;
 
 QString digitsOf(const QString &caption)
 {
@@ -106,6 +102,8 @@ private slots:
     {
         m_window = new TFormatka4;
         QVERIFY(testing::showActive(*m_window));
+        said.clear();
+        QObject::connect(&m_window->display().announcer(), &Announcer::said, [](const QString &message) { said << message; });
     }
 
     void cleanup()
@@ -136,37 +134,48 @@ private slots:
                 QCOMPARE(descriptionOf(widget(edit)), words);
                 QCOMPARE(accessible(widget(edit))->role(), QAccessible::EditableText);
             }
+            // Every number on screen is heard: as its digits, an exponent as its ordinal, and
+            // lesson 4's exponent as the fraction it is.
+            const auto captionOf = [&](Item number) { return qobject_cast<QLabel *>(widget(number))->text(); };
+            if (lesson == 4) {
+                const std::string fraction = spoken::fraction(captionOf(Label117).toStdString(), captionOf(Label119).toStdString());
+                QVERIFY2(words.contains(QString::fromStdString(fraction)), qPrintable(words));
+                continue;
+            }
             for (Item number : taskOnScreen(lesson).numbers) {
-                const QString caption = qobject_cast<QLabel *>(widget(number))->text();
-                for (const QString &part : caption.split(u' ', Qt::SkipEmptyParts))
-                    if (part != u"=" && part != u"x")
-                        QVERIFY2(words.contains(digitsOf(part)), qPrintable(part + u" not in: "_qs + words));
+                for (const QString &part : captionOf(number).split(u' ', Qt::SkipEmptyParts)) {
+                    if (part == u"=" || part == u"x")
+                        continue;
+                    const QString ordinal = QString::fromStdString(spoken::ordinal(part.toStdString()));
+                    QVERIFY2(words.contains(digitsOf(part)) || words.contains(ordinal), qPrintable(part + u" not in: "_qs + words));
+                }
             }
             click(lesson == 4 ? BitBtn8 : BitBtn3);
         }
     }
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // The verdict is said by the focused button, which keeps the focus; once the focus moves on,
-    // the button no longer carries it, and the edit still reads its task.
-    void verdictIsSaidWhereTheFocusIs()
+    // The verdict is said once, at once, and leaves nothing behind: the focus stays on the button,
+    // which keeps its own name and no description, so moving on says no old verdict again.
+    void verdictIsSaidOnceWithoutMovingTheFocus()
     {
         click(BitBtn5); // lesson 3
         const QString answer = QString::fromStdString(m_window->logic().state().ExpectedAnswer);
         type(MaskEdit1, u"x"_qs);
+        said.clear();
         press(BitBtn4);
         QCOMPARE(qobject_cast<QLabel *>(widget(Label4))->text(), u"Odp:  "_qs + answer);
-        QCOMPARE(saidBy(widget(BitBtn4)), u"Źle, odpowiedź: "_qs + answer);
-        QCOMPARE(QApplication::focusWidget(), widget(BitBtn4));
-
+        press(BitBtn4); // the same verdict again is said again
         type(MaskEdit1, answer);
         press(BitBtn4);
-        QCOMPARE(saidBy(widget(BitBtn4)), u"Dobrze"_qs);
+        QCOMPARE(said, (QStringList{u"Źle, odpowiedź: "_qs + answer, u"Źle, odpowiedź: "_qs + answer, u"Dobrze"_qs}));
         QCOMPARE(QApplication::focusWidget(), widget(BitBtn4));
-
-        widget(MaskEdit1)->setFocus(Qt::BacktabFocusReason);
         QCOMPARE(nameOf(widget(BitBtn4)), u"Sprawdź"_qs);
         QCOMPARE(descriptionOf(widget(BitBtn4)), QString());
+
+        said.clear();
+        widget(MaskEdit1)->setFocus(Qt::BacktabFocusReason);
+        widget(BitBtn4)->setFocus(Qt::TabFocusReason);
+        QCOMPARE(said, QStringList());
         QVERIFY(!descriptionOf(widget(MaskEdit1)).startsWith(u"Dobrze"));
     }
 
@@ -191,11 +200,72 @@ private slots:
         QFETCH(bool, right);
         click(lesson);
         type(edit, right ? QString::fromStdString(m_window->logic().state().ExpectedAnswer) : u"?"_qs);
+        said.clear();
         press(next);
-        QCOMPARE(saidBy(widget(next)), (right ? u"Dobrze. "_qs : u"Źle. "_qs) + descriptionOf(widget(edit)));
+        QCOMPARE(said, QStringList{(right ? u"Dobrze. "_qs : u"Źle. "_qs) + descriptionOf(widget(edit))});
         QCOMPARE(QApplication::focusWidget(), widget(next));
     }
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    // Without announcements a message is said by an unseen notification that takes it as its name
+    // and tells it shows: never on the screen, never in the Tab order.
+    void messagesAreSaidByAnUnseenNotification()
+    {
+        QWidget *speaker = m_window->display().announcer().speaker();
+        QVERIFY(speaker);
+        QCOMPARE(accessible(speaker)->role(), QAccessible::Notification);
+        press(BitBtn1);
+        QCOMPARE(nameOf(speaker), said.last());
+        QVERIFY(!speaker->isVisible());
+        QCOMPARE(speaker->focusPolicy(), Qt::NoFocus);
+    }
 #endif
+
+    // Pressing a lesson button says which lesson is on and reads its task, the focus staying put.
+    void choosingALessonSaysItsTask()
+    {
+        press(BitBtn6); // lesson 4
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said[0].startsWith(u"potęga o wykładniku wymiernym. Zadanie: "_qs + descriptionOf(widget(MaskEdit6))),
+                 qPrintable(said[0]));
+        QCOMPARE(QApplication::focusWidget(), widget(BitBtn6));
+    }
+
+    // The next Tab after a lesson button reads that lesson's worked example, as one whole: its
+    // pieces on the screen are not read one by one. The panel shows no mark of the focus, and Tab
+    // goes on from it to where it went before.
+    void workedExampleIsTheStopAfterItsLessonButton_data()
+    {
+        QTest::addColumn<Item>("button");
+        QTest::addColumn<Item>("panel");
+        QTest::addColumn<Item>("after");
+        QTest::newRow("lesson 1") << BitBtn1 << Panel1 << BitBtn3;
+        QTest::newRow("lesson 2") << BitBtn2 << Panel3 << BitBtn5;
+        QTest::newRow("lesson 3") << BitBtn5 << Panel4 << BitBtn6;
+        QTest::newRow("lesson 4") << BitBtn6 << Panel5 << BitBtn7;
+        QTest::newRow("lesson 5") << BitBtn7 << Panel6 << BitBtn9;
+        QTest::newRow("lesson 6") << BitBtn9 << Panel7 << BitBtn11;
+    }
+
+    void workedExampleIsTheStopAfterItsLessonButton()
+    {
+        QFETCH(Item, button);
+        QFETCH(Item, panel);
+        QFETCH(Item, after);
+        press(button);
+        const QImage unfocused = widget(panel)->grab().toImage();
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), widget(panel));
+        QCOMPARE(accessible(widget(panel))->childCount(), 0);
+        QVERIFY(!nameOf(widget(panel)).isEmpty());
+        QVERIFY(descriptionOf(widget(panel)).contains(u"równa się"));
+        QCOMPARE(widget(panel)->grab().toImage(), unfocused);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), widget(after));
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Backtab);
+        QTest::keyClick(m_window->windowHandle(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), widget(button));
+    }
 
     // The worked examples are heard whole whatever the reveal shows, each panel named by its heading.
     void explanationPanelsAreHeardWhole_data()
@@ -236,7 +306,7 @@ private slots:
             const QString words = descriptionOf(panel);
             const QString factor = equation.section(u' ', 2, 2);
             QVERIFY2(words.startsWith(u"12345,6 równa się "_qs + factor + u" razy 10 do potęgi "_qs), qPrintable(words));
-            QVERIFY2(words.contains(u"potęgi "_qs + (exponent.startsWith(u'-') ? u"minus "_qs + exponent.mid(1) : exponent) + u"."_qs),
+            QVERIFY2(words.contains(u"potęgi "_qs + QString::fromStdString(spoken::ordinal(exponent.toStdString())) + u"."_qs),
                      qPrintable(words));
             const bool left = qobject_cast<QLabel *>(widget(Label26))->text().contains(u"w lewo");
             QVERIFY2(words.contains(left ? u"w lewo"_qs : u"w prawo"_qs), qPrintable(words));
