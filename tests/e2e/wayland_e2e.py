@@ -16,10 +16,10 @@ of ours. WAYLAND_DEBUG=1 records what the program says to the compositor. Checke
 1. it runs as a Wayland client, and its start screen is the X11 start screen pixel for pixel;
 2. a click on the maximise button that Qt draws in the title bar leaves the program running,
    and its window comes back at its designed size, where it was;
-3. lesson 1 played with the keyboard alone: Space on the first lesson button, Tab to the answer
-   edit, an answer typed, Tab to the tick, Space: a face shows, and the answer label shows the
-   right answer exactly when the face is the sad one; Shift+Tab to the arrow and Space draw the
-   next task and empty the answer label;
+3. lesson 1 played with the keyboard alone: Space on the first lesson button, Tab past the worked
+   example and the arrow to the answer edit, an answer typed, Tab to the tick, Space: a face
+   shows, and the answer label shows the right answer exactly when the face is the sad one;
+   Shift+Tab to the arrow and Space draw the next task and empty the answer label;
 4. the About window is the X11 About window pixel for pixel; its toplevel names the main
    window's as its parent (xdg_toplevel.set_parent); a click on the main window leaves it on top;
    its own maximise button leaves it at its size; OK closes it;
@@ -338,7 +338,8 @@ def play_lesson_by_keys(display, run, place, report):
         answer = (ANSWER_LABEL_BOX[0] + place[0], ANSWER_LABEL_BOX[1] + place[1], *ANSWER_LABEL_BOX[2:])
         return shot.count(face, is_sad_fill), shot.count(face, is_happy_fill), shot.count(answer, is_dark), shot
 
-    display.keys("space", "Tab", "Tab")
+    # Tab passes the worked example (a stop right after its lesson button) and the arrow.
+    display.keys("space", "Tab", "Tab", "Tab")
     display.xdotool("type", "--delay", "100", "0")
     display.keys("Tab", "space")
     deadline = time.monotonic() + 3

@@ -22,7 +22,9 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <utility>
 
 using namespace zarnilo;
 using namespace zarnilo::testing;
@@ -159,21 +161,32 @@ void OutOfSightTest::tabCycleInEachLesson_data()
     const QStringList panel12{"BitBtn8", "MaskEdit6", "BitBtn10", "MaskEdit7"};
     const QStringList start{"BitBtn1"}, end{"BitBtn11"};
 
-    QTest::newRow("lesson 1") << false << 1 << QString() << start + panel2 + lessons + end;
-    QTest::newRow("lesson 2") << false << 2 << QString() << start + panel2 + lessons + end;
-    QTest::newRow("lesson 3") << false << 3 << QString() << start + panel2 + lessons + end;
-    QTest::newRow("lesson 4") << false << 4 << QString() << start + lessons + panel12 + end;
-    QTest::newRow("lesson 5, quotient") << false << 5 << "Panel10" << start + panel2Buttons + QStringList{"MaskEdit4"} + lessons + end;
-    QTest::newRow("lesson 5, product") << false << 5 << "Panel11" << start + panel2Buttons + QStringList{"MaskEdit5"} + lessons + end;
-    QTest::newRow("lesson 6, product") << false << 6 << "Panel8" << start + panel2Buttons + QStringList{"MaskEdit2"} + lessons + end;
-    QTest::newRow("lesson 6, power of a power") << false << 6 << "Panel9" << start + panel2Buttons + QStringList{"MaskEdit3"} + lessons + end;
+    // The worked example of the lesson on is a Tab stop right after its lesson button.
+    const auto row = [](const char *name, bool longTaskFirst, int lesson, const QString &subPanel, QStringList path) {
+        static const std::array<std::pair<const char *, const char *>, 6> examples{{
+            {"BitBtn1", "Panel1"}, {"BitBtn2", "Panel3"}, {"BitBtn5", "Panel4"},
+            {"BitBtn6", "Panel5"}, {"BitBtn7", "Panel6"}, {"BitBtn9", "Panel7"},
+        }};
+        const auto &[button, example] = examples[static_cast<std::size_t>(lesson - 1)];
+        path.insert(path.indexOf(button) + 1, example);
+        QTest::newRow(name) << longTaskFirst << lesson << subPanel << path;
+    };
+
+    row("lesson 1", false, 1, QString(), start + panel2 + lessons + end);
+    row("lesson 2", false, 2, QString(), start + panel2 + lessons + end);
+    row("lesson 3", false, 3, QString(), start + panel2 + lessons + end);
+    row("lesson 4", false, 4, QString(), start + lessons + panel12 + end);
+    row("lesson 5, quotient", false, 5, "Panel10", start + panel2Buttons + QStringList{"MaskEdit4"} + lessons + end);
+    row("lesson 5, product", false, 5, "Panel11", start + panel2Buttons + QStringList{"MaskEdit5"} + lessons + end);
+    row("lesson 6, product", false, 6, "Panel8", start + panel2Buttons + QStringList{"MaskEdit2"} + lessons + end);
+    row("lesson 6, power of a power", false, 6, "Panel9", start + panel2Buttons + QStringList{"MaskEdit3"} + lessons + end);
 
     // After a long lesson 2 task the answer edit peeks out from under Panel8, and is out of the
     // pupil's reach all the same: a sliver of it is no place to type into.
-    QTest::newRow("lesson 5, quotient, after a long task") << true << 5 << "Panel10" << start + panel2Buttons + QStringList{"MaskEdit4"} + lessons + end;
-    QTest::newRow("lesson 5, product, after a long task") << true << 5 << "Panel11" << start + panel2Buttons + QStringList{"MaskEdit5"} + lessons + end;
-    QTest::newRow("lesson 6, product, after a long task") << true << 6 << "Panel8" << start + panel2Buttons + QStringList{"MaskEdit2"} + lessons + end;
-    QTest::newRow("lesson 6, power of a power, after a long task") << true << 6 << "Panel9" << start + panel2Buttons + QStringList{"MaskEdit3"} + lessons + end;
+    row("lesson 5, quotient, after a long task", true, 5, "Panel10", start + panel2Buttons + QStringList{"MaskEdit4"} + lessons + end);
+    row("lesson 5, product, after a long task", true, 5, "Panel11", start + panel2Buttons + QStringList{"MaskEdit5"} + lessons + end);
+    row("lesson 6, product, after a long task", true, 6, "Panel8", start + panel2Buttons + QStringList{"MaskEdit2"} + lessons + end);
+    row("lesson 6, power of a power, after a long task", true, 6, "Panel9", start + panel2Buttons + QStringList{"MaskEdit3"} + lessons + end);
 }
 
 // The whole cycle both ways, from BitBtn1, after a lesson 3 that left Panel2 full of its task,
