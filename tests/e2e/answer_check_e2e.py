@@ -67,6 +67,7 @@ import zlib
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
+import ppm  # noqa: E402
 
 # -noreset: by default the server resets whenever its last client leaves, and refuses connections
 # for a moment while it does; a helper that connects and leaves just before the program starts
@@ -198,25 +199,8 @@ def grid(images, name, per_row=16):
 
 
 def read_ppm(path, name):
-    with open(path, "rb") as f:
-        data = f.read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        if data[pos:pos + 1] == b"#":
-            pos = data.index(b"\n", pos)
-            continue
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    pos += 1
-    magic, width, height, maxval = fields[0], int(fields[1]), int(fields[2]), int(fields[3])
-    if magic != b"P6" or maxval != 255:
-        raise RuntimeError(f"unexpected screenshot format {magic!r} maxval {maxval}")
-    return Image(width, height, data[pos:pos + width * height * 3], name)
+    width, height, rgb = ppm.read(path)
+    return Image(width, height, rgb, name)
 
 
 # ---- fast grabs of a small area with XGetImage --------------------------------------------------

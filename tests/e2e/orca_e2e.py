@@ -40,7 +40,7 @@ sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
 sys.path.insert(0, HERE)
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
-from screen_reader_e2e import LESSONS, Failure, solve, wrong  # noqa: E402
+from screen_reader_e2e import LESSONS, Failure, every_lesson, play_all, solve, wrong  # noqa: E402
 from screen_reader_e2e import said as answer_as_said  # noqa: E402
 
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
@@ -353,22 +353,7 @@ class Pupil:
 def on_display(program, keep):
     workdir = tempfile.mkdtemp(prefix="zarnilo-orca-")
     pupil = Pupil(program, workdir)
-    status = 0
-    try:
-        pupil.start()
-        for lesson in range(1, 7):
-            pupil.play(lesson)
-        pupil.about_window()
-    except Exception as failure:
-        status = 1
-        print(f"FAILED: {failure}")
-        if not isinstance(failure, Failure):
-            import traceback
-            traceback.print_exc(file=sys.stdout)
-    finally:
-        pupil.stop()
-    for line in pupil.report:
-        print(" ", line)
+    status = play_all(pupil, [*every_lesson(pupil), pupil.about_window])
     if status or keep:
         print(f"Orca's debug output: {os.path.join(workdir, 'orca.log')}")
     else:

@@ -466,15 +466,14 @@ class Pupil:
         self.listener.pump(0.3)
 
 
-def on_display(program):
-    pupil = Pupil(program)
+def play_all(pupil, steps):
+    """Starts the pupil, takes the steps in turn and stops the pupil whatever happens, then prints
+    what it found: 0 when every step passed, 1 otherwise."""
     status = 0
     try:
         pupil.start()
-        pupil.lesson2_demonstration_is_told()
-        for lesson in range(1, 7):
-            pupil.play(lesson)
-        pupil.about_window_links()
+        for step in steps:
+            step()
     except Exception as failure:
         status = 1
         print(f"FAILED: {failure}")
@@ -485,6 +484,16 @@ def on_display(program):
         pupil.stop()
     for line in pupil.report:
         print(" ", line)
+    return status
+
+
+def every_lesson(pupil):
+    return [lambda lesson=lesson: pupil.play(lesson) for lesson in range(1, 7)]
+
+
+def on_display(program):
+    pupil = Pupil(program)
+    status = play_all(pupil, [pupil.lesson2_demonstration_is_told, *every_lesson(pupil), pupil.about_window_links])
     print("passed" if status == 0 else "failed")
     return status
 

@@ -43,6 +43,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
+import ppm  # noqa: E402
 
 SCREEN = (1600, 1100)
 MAIN = (731, 489)
@@ -78,21 +79,11 @@ class Failure(Exception):
 
 class Image:
     def __init__(self, path):
-        with open(path, "rb") as f:
-            data = f.read()
-        fields, pos = [], 0
-        while len(fields) < 4:
-            while data[pos:pos + 1].isspace():
-                pos += 1
-            end = pos
-            while not data[end:end + 1].isspace():
-                end += 1
-            fields.append(data[pos:end])
-            pos = end
-        if fields[0] != b"P6" or fields[3] != b"255":
-            raise Failure(f"{path}: not a plain 8-bit PPM")
-        self.path, self.width, self.height = path, int(fields[1]), int(fields[2])
-        self.rgb = data[pos + 1:pos + 1 + self.width * self.height * 3]
+        try:
+            self.width, self.height, self.rgb = ppm.read(path)
+        except ValueError as error:
+            raise Failure(str(error)) from error
+        self.path = path
 
     def row(self, y, x=0, width=None):
         width = self.width - x if width is None else width
