@@ -7,10 +7,8 @@
 // units and never half a character, and an answer is judged by exact equality alone: the right
 // answer with an invisible mark added is wrong.
 
-#include "DrivenTimers.h"
+#include "DrivenWindowFixture.h"
 #include "QtTestMain.h"
-#include "WindowDriving.h"
-#include "WindowInvariants.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -60,7 +58,7 @@ const EditHome editHomes[] = {
 Q_DECLARE_METATYPE(Entry)
 Q_DECLARE_METATYPE(zarnilo::Item)
 
-class HostileTextTest final : public QObject {
+class HostileTextTest final : public DrivenWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -77,7 +75,6 @@ private slots:
 private:
     QLineEdit *edit(Item item) const { return m_invariants->edit(item); }
     QString caption(Item item) const { return m_invariants->label(item)->text(); }
-    void click(Item item);
     bool showEdit(const EditHome &home);
     void clear(QLineEdit *edit);
     void enter(QLineEdit *edit, const QString &text, Entry how);
@@ -85,30 +82,17 @@ private:
     /// The right answer of the task on screen, as the pupil would work it out, per edit.
     QList<QPair<Item, QString>> rightAnswers() const;
 
-    std::unique_ptr<TFormatka4> m_window;
-    std::unique_ptr<DrivenTimers> m_timers;
-    std::unique_ptr<WindowInvariants> m_invariants;
 };
 
 void HostileTextTest::initTestCase()
 {
-    m_window = std::make_unique<TFormatka4>();
-    QVERIFY(testing::showActive(*m_window));
-    m_timers = std::make_unique<DrivenTimers>(*m_window);
-    QVERIFY(m_timers->tookOver());
-    m_invariants = std::make_unique<WindowInvariants>(*m_window);
+    const QString failed = startWindow();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void HostileTextTest::cleanupTestCase()
 {
-    m_invariants.reset();
-    m_timers.reset();
-    m_window.reset();
-}
-
-void HostileTextTest::click(Item item)
-{
-    testing::clickWhereItLies(*m_window, item);
+    stopWindow();
 }
 
 /// Chooses the edit's lesson and draws tasks until its sub-panel shows.

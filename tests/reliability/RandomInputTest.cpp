@@ -45,6 +45,7 @@
 
 using namespace zarnilo;
 using namespace zarnilo::reliability;
+using zarnilo::testing::DrivenTimers;
 
 namespace {
 

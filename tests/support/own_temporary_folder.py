@@ -1,0 +1,48 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Runs a test with a temporary folder of its own, and holds it to leaving nothing there.
+
+Usage: own_temporary_folder.py NAME COMMAND [ARGUMENT...]
+
+The command runs with TMPDIR set to a new folder, zarnilo-NAME-* in the system's temporary folder;
+Python's tempfile, Qt, mktemp and xvfb-run all make their files and folders there. When the command
+passes, the folder must be empty: anything the test left behind is listed and fails it. When the
+command fails, the folder is kept for the failure report, and its place is printed. A skipped test
+(exit status 77) is skipped all the same, and leaves nothing.
+"""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+SKIPPED = 77
+
+
+def left_behind(folder):
+    found = []
+    for top, folders, files in os.walk(folder):
+        found += [os.path.relpath(os.path.join(top, name), folder) for name in folders + files]
+    return sorted(found)
+
+
+def run(name, command):
+    folder = tempfile.mkdtemp(prefix=f"zarnilo-{name}-")
+    status = subprocess.run(command, env=dict(os.environ, TMPDIR=folder)).returncode
+    leftovers = left_behind(folder)
+    if status == 0 and leftovers:
+        print(f"FAILED: the test passed but left behind in {folder}: {', '.join(leftovers[:20])}", flush=True)
+        return 1
+    if status in (0, SKIPPED) or not leftovers:
+        shutil.rmtree(folder, ignore_errors=True)
+        return status
+    print(f"kept for the failure report: {folder} ({', '.join(leftovers[:20])})", flush=True)
+    return status
+
+
+if __name__ == "__main__":
+    if len(sys.argv) < 3:
+        sys.exit(__doc__)
+    sys.exit(run(sys.argv[1], sys.argv[2:]))
