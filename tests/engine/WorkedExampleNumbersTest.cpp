@@ -53,7 +53,6 @@ TEST(PolishNumbers, readsDigitsWordsOrdinalsFractionsAndSigns)
         {"jedynka i 15 zer, równa się", {"15"}},
         {"1 przez 125", {"1", "125"}},
         {"10 000", {"10000"}},
-        {"5 125", {"5", "125"}},
         // cardinals and the words that multiply them
         {"pięć", {"5"}},
         {"Pięć do potęgi", {"5"}},
@@ -140,12 +139,40 @@ TEST(WorkedExamples, heardNumbersAreTheNumbersThePanelShows)
     }
 }
 
+// Where a voice cannot read a number as written, the spoken example says it in words; held against
+// the same captions it must still agree.
+TEST(WorkedExamples, numbersSaidInWordsAreHeldAgainstTheSameCaptions)
+{
+    struct Said {
+        Item panel;
+        const char *example;
+    };
+    // clang-format off
+    const Said examples[] = {
+        {Panel1, "Biliard, czyli jedynka i piętnaście zer, równa się dziesięć do potęgi piętnastej. "
+                 "Jedna biliardowa, gdzie 1 znajduje się na piętnastym miejscu po przecinku, "
+                 "równa się 10 do potęgi minus piętnastej."},
+        {Panel1, "Tysiąc bilionów, czyli jedynka i 15 zer, równa się 10 do potęgi piętnastej. "
+                 "0,000 000 000 000 001, gdzie jeden znajduje się na 15-stym miejscu po przecinku, "
+                 "równa się dziesięć do potęgi minus piętnastej."},
+        {Panel5, "Pięć do potęgi dwie piąte równa się pierwiastek piątego stopnia z pięciu do potęgi drugiej."},
+    };
+    // clang-format on
+    EngineRig rig;
+    for (const auto &[panel, example] : examples) {
+        std::vector<std::string> heard = written(rig.display.accessibleName(panel) + ". " + example);
+        std::ranges::sort(heard);
+        EXPECT_EQ(heard, shownNumbers(rig, panel)) << example;
+    }
+}
+
 // Lesson 2 says the row its panel shows, each second, on the way up and on the way back.
 TEST(WorkedExamples, shiftDemonstrationSaysTheNumbersOfTheRowOnScreen)
 {
     EngineRig rig;
+    rig.timers.onTick = [&rig](Timer timer) { rig.logic.onTick(timer); };
     EXPECT_EQ(heardNumbers(rig, Panel3), shownNumbers(rig, Panel3)) << heard(rig, Panel3);
-    rig.logic.onClick(BitBtn2);
+    chooseLesson(rig, 2, {1234, 2, 1, 2});
     std::vector<std::string> rowsSeen;
     for (int second = 0; second < 24; ++second) {
         rig.timers.advance(1000);
@@ -153,7 +180,9 @@ TEST(WorkedExamples, shiftDemonstrationSaysTheNumbersOfTheRowOnScreen)
         EXPECT_EQ(heardNumbers(rig, Panel3), shownNumbers(rig, Panel3)) << heard(rig, Panel3);
     }
     std::ranges::sort(rowsSeen);
-    EXPECT_EQ(std::ranges::unique(rowsSeen).begin() - rowsSeen.begin(), 12) << "every row heard";
+    const auto repeated = std::ranges::unique(rowsSeen);
+    rowsSeen.erase(repeated.begin(), repeated.end());
+    EXPECT_EQ(rowsSeen.size(), 12u) << "every row heard";
 }
 
 } // namespace

@@ -81,7 +81,6 @@ private:
     void restTheFace();
     /// The right answer of the task on screen, as the pupil would work it out, per edit.
     QList<QPair<Item, QString>> rightAnswers() const;
-
 };
 
 void HostileTextTest::initTestCase()

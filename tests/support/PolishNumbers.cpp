@@ -18,6 +18,7 @@ struct Word {
     std::int64_t value;
 };
 
+// clang-format off
 // Cardinals in the cases a sentence about powers puts them in ("pięć", "z pięciu", "dwie piąte").
 constexpr Word cardinals[] = {
     {"zero", 0},
@@ -89,6 +90,8 @@ constexpr Word ordinalStems[] = {
 constexpr std::string_view fractionEndings[] = {"a", "e", "ych", "ia", "ie", "ich"};
 constexpr std::string_view otherOrdinalEndings[] = {"y", "ej", "ego", "emu", "ym", "ą", "ymi",
                                                     "i", "iej", "iego", "iemu", "im", "ią", "imi"};
+
+// clang-format on
 
 struct Ordinal {
     std::int64_t value;
@@ -280,8 +283,12 @@ private:
                     break;
                 group += *small;
             } else if (const auto multiplier = lookUp(multipliers, m_words[i])) {
-                const std::int64_t times = group == 0 ? 1 : group;
-                total = *multiplier > lastMultiplier ? (total + times) * *multiplier : total + times * *multiplier;
+                if (*multiplier > lastMultiplier) { // "tysiąc bilionów": all so far, multiplied
+                    const std::int64_t sofar = total + group;
+                    total = (sofar == 0 ? 1 : sofar) * *multiplier;
+                } else { // "dwa miliony trzysta tysięcy": the group since the last one
+                    total += (group == 0 ? 1 : group) * *multiplier;
+                }
                 lastMultiplier = *multiplier;
                 group = 0;
             } else {

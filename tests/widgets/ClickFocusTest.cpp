@@ -30,8 +30,7 @@ struct Lesson {
     Item workedExample;
 };
 
-constexpr Lesson lessons[] = {{BitBtn1, Panel1}, {BitBtn2, Panel3}, {BitBtn5, Panel4},
-                              {BitBtn6, Panel5}, {BitBtn7, Panel6}, {BitBtn9, Panel7}};
+constexpr Lesson lessons[] = {{BitBtn1, Panel1}, {BitBtn2, Panel3}, {BitBtn5, Panel4}, {BitBtn6, Panel5}, {BitBtn7, Panel6}, {BitBtn9, Panel7}};
 
 bool takesInput(const QWidget *widget)
 {
@@ -41,14 +40,24 @@ bool takesInput(const QWidget *widget)
     return false;
 }
 
-/// A point of the window where `widget` itself is the topmost item, if any: a panel shows only its
-/// bevels, the background only what the discs and panels leave of it.
-std::optional<QPoint> whereOnTop(QWidget &window, QWidget *widget)
+/// A point of the window inside `widget` where a click reaches no edit or button, if any. Shapes,
+/// pictures and face boxes let clicks through to what lies below them, as they do on the screen.
+std::optional<QPoint> clickableIn(QWidget &window, const QWidget *widget)
 {
     const QRect shown = QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size()).intersected(window.rect());
     for (int y = shown.top() + 1; y < shown.bottom(); y += 3)
         for (int x = shown.left() + 1; x < shown.right(); x += 3)
-            if (window.childAt(x, y) == widget)
+            if (!takesInput(window.childAt(x, y)))
+                return QPoint(x, y);
+    return std::nullopt;
+}
+
+/// A point where the click reaches the window itself, between its items.
+std::optional<QPoint> onTheBackground(QWidget &window)
+{
+    for (int y = 1; y < window.height(); y += 3)
+        for (int x = 1; x < window.width(); x += 3)
+            if (!window.childAt(x, y))
                 return QPoint(x, y);
     return std::nullopt;
 }
@@ -129,19 +138,24 @@ void ClickFocusTest::clicksOnWhatIsNotAnEditOrAButtonLeaveTheFocus()
     const QWidget *example = item(on.workedExample);
     QVERIFY(clickKeepsFocus(example->mapTo(m_window.get(), example->rect().center()), "the worked example"));
 
-    // Every other item that shows somewhere on top, and the window's own background.
-    int clicked = 0;
+    // Every item that shows, but the edits and buttons, and the window's own background. The worked
+    // example's reveal goes on meanwhile, as it does while a pupil clicks about.
+    QStringList clicked;
     for (int i = 0; i < itemCount; ++i) {
         QWidget *widget = m_window->display().widget(static_cast<Item>(i));
         if (!widget->isVisible() || takesInput(widget))
             continue;
-        if (const std::optional<QPoint> at = whereOnTop(*m_window, widget)) {
+        if (const std::optional<QPoint> at = clickableIn(*m_window, widget)) {
             QVERIFY(clickKeepsFocus(*at, widget->objectName()));
-            ++clicked;
+            clicked << widget->objectName();
         }
     }
-    QVERIFY2(whereOnTop(*m_window, item(on.workedExample)), "the worked example's own bevel is clicked too");
-    QVERIFY2(clicked >= 10, qPrintable(QString::number(clicked)));
+    const std::optional<QPoint> background = onTheBackground(*m_window);
+    QVERIFY(background);
+    QVERIFY(clickKeepsFocus(*background, QStringLiteral("the window's background")));
+    const Item faceBox = on.workedExample == Panel5 ? PaintBox2 : PaintBox1;
+    for (Item shown : {on.workedExample, faceBox, Shape8})
+        QVERIFY2(clicked.contains(QString::fromUtf8(nameOf(shown))), qPrintable(clicked.join(u' ')));
 
     QTest::keyClick(m_window->windowHandle(), '7');
     QCOMPARE(edit->text(), QStringLiteral("7"));

@@ -624,8 +624,7 @@ void MainWindowTest::readTask(int kind, PupilAnswer &answer)
         else if (shown[0] == "Panel10") { // 3^a / 3^b = 3^(a - b)
             answerOnPanel2("MaskEdit4", number("Label108") - number("Label109"));
             answer.telling = number("Label108") != number("Label109");
-        }
-        else
+        } else
             QFAIL(qPrintable(shown[0] + " shows in lesson 5"));
         break;
     }
@@ -638,8 +637,7 @@ void MainWindowTest::readTask(int kind, PupilAnswer &answer)
         } else if (shown[0] == "Panel8") { // a^3 · b^3 = (a · b)^3
             answerOnPanel2("MaskEdit2", number("Label93") * number("Label96"));
             answer.telling = number("Label93") != 0 && number("Label96") != 0;
-        }
-        else
+        } else
             QFAIL(qPrintable(shown[0] + " shows in lesson 6"));
         break;
     }
