@@ -11,6 +11,7 @@
 #include "WindowInvariants.h"
 
 #include "formatka4_Unit.h"
+#include "o_programie_Unit.h"
 
 #include <QObject>
 #include <QString>
@@ -23,10 +24,12 @@ using testing::DrivenTimers;
 
 class DrivenWindowFixture : public QObject {
 protected:
-    /// For initTestCase: what went wrong, or nothing.
-    [[nodiscard]] QString startWindow()
+    /// For initTestCase: what went wrong, or nothing. `about`: the About window the window opens.
+    [[nodiscard]] QString startWindow(TFO_programie *about = nullptr)
     {
         m_window = std::make_unique<TFormatka4>();
+        if (about)
+            m_window->setAboutWindow(about);
         if (!testing::showActive(*m_window))
             return QStringLiteral("the window never became active");
         m_timers = std::make_unique<DrivenTimers>(*m_window);
