@@ -352,13 +352,18 @@ void HostileTextTest::markedRightAnswerIsWrong()
 
     click(lessonButton);
     const int kind = m_window->logic().state().ExerciseKind;
-    // A task whose answer leaves room for the mark within three units.
-    for (int attempt = 0; attempt < 400 && rightAnswers().first().second.size() > 2; ++attempt) {
+    // A task whose answer leaves room for the mark within three units; in lesson 4 one whose two
+    // numbers differ, so that the answer label tells the root's index from the power.
+    const auto suits = [this] {
+        const QList<QPair<Item, QString>> answers = rightAnswers();
+        return answers.first().second.size() <= 2 && (answers.size() == 1 || answers[0].second != answers[1].second);
+    };
+    for (int attempt = 0; attempt < 400 && !suits(); ++attempt) {
         QTest::qWait(1);
         click(kind == 4 ? Item::BitBtn8 : Item::BitBtn3);
     }
+    QVERIFY(suits());
     const QList<QPair<Item, QString>> answers = rightAnswers();
-    QVERIFY(answers.first().second.size() <= 2);
     const Item tick = kind == 4 ? Item::BitBtn10 : Item::BitBtn4;
     const Item answerLabel = kind == 4 ? Item::Label118 : Item::Label4;
     const QString shownWhenWrong = kind == 4 ? QStringLiteral("Odp:  ") + answers[1].second + ", " + answers[0].second
