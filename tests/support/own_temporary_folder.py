@@ -48,7 +48,8 @@ def run(name, command):
     if status in (0, SKIPPED) or not leftovers:
         shutil.rmtree(folder, ignore_errors=True)
         return status
-    print(f"kept for the failure report: {folder} ({', '.join(leftovers[:20])})", flush=True)
+    top = sorted({path.split(os.sep)[0] for path in leftovers})
+    print(f"kept for the failure report: {folder} ({', '.join(top)})", flush=True)
     return status
 
 
