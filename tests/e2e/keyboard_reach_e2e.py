@@ -13,8 +13,8 @@ the right answer there, goes back with Shift+Tab to the tick button ("Sprawdź")
 The answer must be judged right: the answer label stays empty and the yellow face shows. Then, in
 lesson 4, a screen reader must find Panel12's prompt showing and not that of Panel2 below it.
 
-It runs on the tools of answer_check_e2e.py (same display, same face watch) and needs the
-accessibility tree (dbus-run-session, the AT-SPI bus launcher, python3-pyatspi) to know what has
+It runs on the exercise window's tools in tests/support (the same display and face watch as the
+answer check's test) and needs the accessibility tree (dbus-run-session, the AT-SPI bus launcher, python3-pyatspi) to know what has
 the focus; without it, or without xvfb-run, xdotool or import, it exits with 77 (skipped), or fails under CI=true.
 """
 
@@ -22,9 +22,9 @@ import os
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import answer_check_e2e as e2e  # noqa: E402
-from answer_check_e2e import Failure, in_panel  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import x11_driving  # noqa: E402
+from exercise_window import ANSWER_LABEL_BOX, FaceWatch, Failure, Run, ScreenReader, in_panel, is_dark, main  # noqa: E402
 
 # Each sub-panel by the place of its edit in the window: its name, its edit's name, and the task
 # labels (by their top-left corner in the window) with the rule that gives the answer.
@@ -42,7 +42,13 @@ LESSON_SUB_PANELS = {5: {"Panel10", "Panel11"}, 6: {"Panel8", "Panel9"}}
 HIDDEN_ANSWER_EDIT = in_panel(192, 120)
 
 
-class KeyboardReader(e2e.ScreenReader):
+def telling(rule, a, b):
+    """Whether a verdict on the task tells a right answer from a slip in reading it: with its two
+    numbers swapped (3^5 / 3^5), or either of them changed (a zero in a product), the answer differs."""
+    return a != b and rule(a + 1, b) != rule(a, b) and rule(a, b + 1) != rule(a, b)
+
+
+class KeyboardReader(ScreenReader):
     def focused(self):
         """The object with the keyboard focus: (role name, name, left, top in the window)."""
         if self.app is None:
@@ -95,10 +101,10 @@ PANEL12_PROMPT = "Wpisz odpowiednie liczby w pola edycji: "
 LABEL2_START = "1000000000000 = 10 "  # lesson 1's task line as the form starts it, under the sub-panel
 
 
-class KeyboardRun(e2e.Run):
+class KeyboardRun(Run):
     def key(self, name):
         self.ensure_running()
-        self.xdotool("key", name)  # to the focused window: sent events Qt would ignore
+        x11_driving.key(name)  # to the focused window: sent events Qt would ignore
 
     def wait_for_focus(self, previous):
         deadline = time.monotonic() + 3
@@ -109,15 +115,39 @@ class KeyboardRun(e2e.Run):
             time.sleep(0.05)
 
     def press_space_and_watch(self):
-        watch = e2e.FaceWatch(self.grabber, "face", self.process.pid)
+        watch = FaceWatch(self.grabber, "face", self.process.pid)
         watch.start()
         self.ensure_running()
-        self.xdotool("key", "space")
+        x11_driving.key("space")
         watch.mark_check()
         return watch
 
     def lesson_by_keyboard(self, lesson):
         context = f"lesson{lesson}"
+        for _ in range(50):  # chosen again until the task tells a right verdict from a slip
+            focus, visits, panel, edit, a, b, rule = self.tab_to_the_task(lesson, context)
+            if telling(rule, a, b):
+                break
+        answer = str(rule(a, b))
+        self.report.append(f"{context}: Tab from the lesson button went {' > '.join(visits[:-1])} > "
+                           f"{edit} ({panel}); task numbers {a}, {b}, right answer {answer}")
+
+        x11_driving.type_text(answer, delay=30)
+        self.key("shift+Tab")
+        tick = self.wait_for_focus(focus)
+        if not tick or tick[1] != "Sprawdź" or (tick[2], tick[3]) != in_panel(272, 184):
+            raise Failure(f"{context}: Shift+Tab from {edit} reached {tick}, not the tick button",
+                          [self.screenshot(context)])
+        watch = self.press_space_and_watch()
+        shot = self.wait_for(lambda s: s.count(ANSWER_LABEL_BOX, is_dark) == 0, 2.0, f"{context}-label")
+        if shot.count(ANSWER_LABEL_BOX, is_dark):
+            watch.wait_until_gone(0)
+            raise Failure(f"{context}: the answer label is not empty after the right answer", [shot])
+        self.watch_face(watch, self.press_space_and_watch, "happy", context)
+
+    def tab_to_the_task(self, lesson, context):
+        """Chooses the lesson and Tabs to its first edit; returns what has the focus, the way Tab
+        went, the sub-panel, its edit, the task's two numbers and the rule that answers it."""
         self.choose_lesson(lesson, context)
         focus = self.wait_for_focus(None)
         visits = [focus[1] if focus else "?"]
@@ -143,22 +173,7 @@ class KeyboardRun(e2e.Run):
             raise Failure(f"{context}: the first edit reached is {edit} of {panel}, showing {focus[4]}",
                           [self.screenshot(context)])
         a, b = (int(self.reader.label_at(at, f"{panel} number")) for at in labels)
-        answer = str(rule(a, b))
-        self.report.append(f"{context}: Tab from the lesson button went {' > '.join(visits[:-1])} > "
-                           f"{edit} ({panel}); task numbers {a}, {b}, right answer {answer}")
-
-        self.xdotool("type", "--delay", "30", "--", answer)  # "--": an answer may start with a minus
-        self.key("shift+Tab")
-        tick = self.wait_for_focus(focus)
-        if not tick or tick[1] != "Sprawdź" or (tick[2], tick[3]) != in_panel(272, 184):
-            raise Failure(f"{context}: Shift+Tab from {edit} reached {tick}, not the tick button",
-                          [self.screenshot(context)])
-        watch = self.press_space_and_watch()
-        shot = self.wait_for(lambda s: s.count(e2e.ANSWER_LABEL_BOX, e2e.is_dark) == 0, 2.0, f"{context}-label")
-        if shot.count(e2e.ANSWER_LABEL_BOX, e2e.is_dark):
-            watch.wait_until_gone(0)
-            raise Failure(f"{context}: the answer label is not empty after the right answer", [shot])
-        self.watch_face(watch, self.press_space_and_watch, "happy", context)
+        return focus, visits, panel, edit, a, b, rule
 
     def run(self):
         self.start()
@@ -174,19 +189,5 @@ class KeyboardRun(e2e.Run):
                            f"and not Panel2's")
 
 
-def main():
-    e2e.__file__ = os.path.abspath(__file__)  # the virtual display runs this script, not that one
-    if "--on-display" in sys.argv:
-        if not (os.path.exists("/usr/libexec/at-spi-bus-launcher") and os.environ.get("DBUS_SESSION_BUS_ADDRESS")):
-            return e2e.needed_tools.status_without("the accessibility bus, which tells what has the focus",
-                                                   "dbus at-spi2-core")
-        try:
-            import pyatspi  # noqa: F401
-        except ImportError:
-            return e2e.needed_tools.status_without("pyatspi", "python3-pyatspi")
-        e2e.Run = KeyboardRun
-    return e2e.main()
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(main(KeyboardRun, __file__, __doc__, "keyboard-reach", needs_reader=True))

@@ -37,19 +37,17 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
-sys.path.insert(0, HERE)
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
-from screen_reader_e2e import LESSONS, Failure, every_lesson, play_all, solve, wrong  # noqa: E402
-from screen_reader_e2e import said as answer_as_said  # noqa: E402
+import x11_driving  # noqa: E402
+from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, solve, telling_task, wrong  # noqa: E402
+from lessons_by_ear import said as answer_as_said  # noqa: E402
 
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SYSTEM_PYTHON = "/usr/bin/python3"
 TOOLS = ["xvfb-run", "xdotool", "dbus-run-session", "orca", "speech-dispatcher", "espeak-ng", "openbox"]
 PACKAGES = "xvfb xdotool dbus at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox"
-CHECK = "Sprawdź"
-NEXT = "Następne zadanie"
 ABOUT = "O programie"
 # SPEECH OUTPUT: 'the words'{'established': False}   (the voice's settings after the words)
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
@@ -214,12 +212,12 @@ class Pupil:
         if self.app.poll() is not None:
             raise Failure(f"the program ended with status {self.app.returncode}")
         mark = self.orca.mark()
-        subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True, timeout=20)
+        x11_driving.key(*keys, delay=150)
         return self.orca.settle(mark, quiet, seconds, until)
 
     def type(self, text):
         mark = self.orca.mark()
-        subprocess.run(["xdotool", "type", "--delay", "150", "--", text], check=True, timeout=20)
+        x11_driving.type_text(text, delay=150)
         self.orca.settle(mark, 0.3, 4.0, until=lambda said: said.count(" | ") + 1 >= len(text))  # each echoed
 
     def tab_to(self, wanted, what, backwards=False, limit=30):
@@ -244,15 +242,18 @@ class Pupil:
     def choose(self, lesson):
         name = LESSONS[lesson - 1].strip()
         self.tab_to(lambda said: name in said and "Zadanie:" not in said, f"the button of lesson {lesson}")
-        said = self.press("space")
-        cue = next((line for line in said if f"{name}. Zadanie: " in line), None)
-        if cue is None:
-            raise Failure(f"choosing lesson {lesson} told nothing of it; Orca said {said}")
-        self.heard_once(said, f"{name}. Zadanie: ", f"lesson {lesson}'s cue")
-        task = re.search(r"Zadanie: (.*?)\. Przykład", cue)
-        if task is None:
-            raise Failure(f"lesson {lesson}'s cue {cue!r} has no task")
-        return task.group(1).rstrip()
+        for _ in range(50):  # chosen again until the task tells a right verdict from a slip
+            said = self.press("space")
+            cue = next((line for line in said if f"{name}. Zadanie: " in line), None)
+            if cue is None:
+                raise Failure(f"choosing lesson {lesson} told nothing of it; Orca said {said}")
+            self.heard_once(said, f"{name}. Zadanie: ", f"lesson {lesson}'s cue")
+            task = re.search(r"Zadanie: (.*?)\. Przykład", cue)
+            if task is None:
+                raise Failure(f"lesson {lesson}'s cue {cue!r} has no task")
+            if telling_task(task.group(1).rstrip()):
+                return task.group(1).rstrip()
+        raise Failure(f"lesson {lesson}: fifty tasks drawn, none telling a right verdict from a slip")
 
     def hear_example(self, lesson):
         said = " | ".join(self.press("Tab", quiet=1.0, until=FOCUS.search))

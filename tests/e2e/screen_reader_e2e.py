@@ -34,7 +34,6 @@ dbus-run-session, the AT-SPI bus launcher, python3-pyatspi). Under CI=true a mis
 
 import argparse
 import os
-import re
 import shutil
 import subprocess
 import sys
@@ -44,124 +43,13 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
+import x11_driving  # noqa: E402
+from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, said, solve, wrong  # noqa: E402
+from lessons_by_ear import telling_task  # noqa: E402
+
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SYSTEM_PYTHON = "/usr/bin/python3"
-
-LESSONS = [
-    "Wyrażanie liczb za pomocą potęgi ",
-    "Zmiana wykładnika potęgi ",
-    "Potęga o wykładniku ujemnym",
-    "potęga o wykładniku wymiernym",
-    "Działania na potęgach cz. 1 ",
-    "Działania na potęgach  cz. 2",
-]
-CHECK = "Sprawdź"
-NEXT = "Następne zadanie"
-UNKNOWN = "ile"
-
-
-class Failure(Exception):
-    pass
-
-
-# ---- the test's own solver: the task in words, answered --------------------------------------
-
-NUM = r"(minus \d+|\d+)"
-# a base, negative in its brackets: "minus 7 w nawiasie"
-BASE = r"(minus \d+ w nawiasie|\d+)"
-
-UNITS = ["zerowej", "pierwszej", "drugiej", "trzeciej", "czwartej", "piątej", "szóstej", "siódmej",
-         "ósmej", "dziewiątej"]
-TEENS = ["dziesiątej", "jedenastej", "dwunastej", "trzynastej", "czternastej", "piętnastej",
-         "szesnastej", "siedemnastej", "osiemnastej", "dziewiętnastej"]
-TENS = {"dwudziestej": 20, "trzydziestej": 30, "czterdziestej": 40}
-ORDINALS = {word: value for value, word in enumerate(UNITS + TEENS)} | TENS
-# an exponent as said after "do potęgi": "minus drugiej", "dwudziestej pierwszej"
-EXP = rf"((?:minus )?(?:{'|'.join(sorted(ORDINALS, key=len, reverse=True))})(?: (?:{'|'.join(UNITS)}))?)"
-NUMERATORS = {"jedna": 1, "dwie": 2, "trzy": 3, "cztery": 4, "pięć": 5, "sześć": 6, "siedem": 7,
-              "osiem": 8, "dziewięć": 9}
-DENOMINATORS = {"drug": 2, "trzec": 3, "czwart": 4, "piąt": 5, "szóst": 6, "siódm": 7, "ósm": 8,
-                "dziewiąt": 9, "dziesiąt": 10}
-
-
-def number(words):
-    words = words.removesuffix(" w nawiasie")
-    return -int(words[6:]) if words.startswith("minus ") else int(words)
-
-
-def exponent(words):
-    sign = -1 if words.startswith("minus ") else 1
-    return sign * sum(ORDINALS[word] for word in words.removeprefix("minus ").split())
-
-
-def fraction(numerator, denominator):
-    """(p, q) of "trzy czwarte", "jedna druga", "pięć szóstych"."""
-    stem = next((s for s in DENOMINATORS if denominator.startswith(s)), None)
-    if numerator not in NUMERATORS or stem is None:
-        raise Failure(f"no fraction is called {numerator} {denominator}")
-    return NUMERATORS[numerator], DENOMINATORS[stem]
-
-
-def decimal_value(text):
-    """An exact value of "12,34" or "12.34" as (digits, places after the separator)."""
-    text = text.replace(",", ".")
-    whole, _, fraction = text.partition(".")
-    return int(whole + fraction), len(fraction)
-
-
-def shift_exponent(left, right):
-    """The e for which left = right x 10^e, both exact decimals."""
-    (a, pa), (b, pb) = decimal_value(left), decimal_value(right)
-    # a x 10^-pa = b x 10^-pb x 10^e
-    for e in range(-12, 13):
-        scale = e - pb + pa
-        if (scale >= 0 and a == b * 10 ** scale) or (scale < 0 and a * 10 ** -scale == b):
-            return e
-    raise Failure(f"no power of ten makes {left} equal {right}")
-
-
-def solve(words):
-    """{name of the unknown: the answer as typed} for the task read out in `words`."""
-    m = re.fullmatch(r"(1(0+)|0,(0*)1) równa się 10 do potęgi ile", words)
-    if m:
-        return {"wykładnik": str(len(m.group(2))) if m.group(2) else str(-(len(m.group(3)) + 1))}
-    m = re.fullmatch(r"([\d.,]+) równa się ([\d.,]+) razy 10 do potęgi ile", words)
-    if m:
-        return {"wykładnik": str(shift_exponent(m.group(1), m.group(2)))}
-    m = re.fullmatch(rf"(\d+) do potęgi {EXP} równa się 1 przez ile", words)
-    if m and exponent(m.group(2)) < 0:
-        return {"mianownik": str(int(m.group(1)) ** -exponent(m.group(2)))}
-    m = re.fullmatch(r"5 do potęgi (\w+) (\w+) równa się pierwiastek stopnia ile z 5 do potęgi ile", words)
-    if m:
-        p, q = fraction(m.group(1), m.group(2))
-        return {"stopień pierwiastka": str(q), "wykładnik potęgi pod pierwiastkiem": str(p)}
-    m = re.fullmatch(rf"(\d+) do potęgi {EXP} razy \1 do potęgi {EXP} równa się \1 do potęgi ile", words)
-    if m:
-        return {"wykładnik": str(exponent(m.group(2)) + exponent(m.group(3)))}
-    m = re.fullmatch(rf"(\d+) do potęgi {EXP} przez \1 do potęgi {EXP} równa się \1 do potęgi ile", words)
-    if m:
-        return {"wykładnik": str(exponent(m.group(2)) - exponent(m.group(3)))}
-    m = re.fullmatch(rf"{BASE} do potęgi trzeciej razy {BASE} do potęgi trzeciej równa się ile do potęgi trzeciej",
-                     words)
-    if m:
-        return {"podstawa": str(number(m.group(1)) * number(m.group(2)))}
-    m = re.fullmatch(rf"2 do potęgi {EXP}, całość do potęgi {EXP}, równa się 2 do potęgi ile", words)
-    if m:
-        return {"wykładnik": str(exponent(m.group(1)) * exponent(m.group(2)))}
-    raise Failure(f"the task cannot be understood by ear: {words!r}")
-
-
-def said(answer):
-    """An answer as the verdict says it: "-3" is "minus 3"."""
-    return f"minus {answer[1:]}" if answer.startswith("-") else answer
-
-
-def wrong(answer):
-    """Another answer of at most three characters."""
-    value = int(answer) + 1
-    return str(value if len(str(value)) <= 3 else value - 2)
-
 
 # ---- listening as a screen reader does --------------------------------------------------------
 
@@ -225,6 +113,7 @@ class Pupil:
     def __init__(self, program):
         self.program = program
         self.process = self.bus = None
+        self.runtime = None
         self.window = None
         self.listener = None
         self.report = []
@@ -235,40 +124,34 @@ class Pupil:
         env = dict(os.environ)
         env["QT_QPA_PLATFORM"] = "xcb"
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
-        env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="zarnilo-reader-")
+        env["XDG_RUNTIME_DIR"] = self.runtime = tempfile.mkdtemp(prefix="zarnilo-reader-")
         os.environ["XDG_RUNTIME_DIR"] = env["XDG_RUNTIME_DIR"]
         self.bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
         time.sleep(0.5)
         self.process = subprocess.Popen([self.program], env=env)
-        deadline = time.monotonic() + 20
-        while True:
-            if self.process.poll() is not None:
-                raise Failure(f"the program ended with status {self.process.returncode}")
-            out = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Zarnilo$"],
-                                 capture_output=True, text=True, timeout=10).stdout.split()
-            if out:
-                self.window = out[0]
-                break
-            if time.monotonic() > deadline:
-                raise Failure("no visible window titled 'Zarnilo' within 20 s")
-            time.sleep(0.1)
+        self.window = x11_driving.find_window("Zarnilo", 20, meanwhile=self.ensure_running)
+        self.ensure_running()
+        if self.window is None:
+            raise Failure("no visible window titled 'Zarnilo' within 20 s")
         self.listener = Listener(self.process.pid)
         # Bare Xvfb has no window manager: a click on the background gives the window the keys.
-        self.xdotool("mousemove", "--window", self.window, "5", "470", "click", "1")
+        x11_driving.click(self.window, (5, 470))
         self.listener.pump(0.5)
 
     def stop(self):
         child_processes.end(self.process, self.bus)
+        if self.runtime:  # the buses' sockets: nothing a failure report needs
+            shutil.rmtree(self.runtime, ignore_errors=True)
 
     # -- keys --
 
-    def xdotool(self, *args):
+    def ensure_running(self):
         if self.process.poll() is not None:
             raise Failure(f"the program ended with status {self.process.returncode}")
-        subprocess.run(["xdotool", *args], check=True, timeout=10)
 
     def key(self, name):
-        self.xdotool("key", "--delay", "20", name)
+        self.ensure_running()
+        x11_driving.key(name, delay=20)
 
     def focused(self):
         return self.listener.focused
@@ -315,7 +198,7 @@ class Pupil:
     def type_answer(self, text):
         self.key("ctrl+a")
         self.key("BackSpace")
-        self.xdotool("type", "--delay", "40", "--", text)
+        x11_driving.type_text(text)
         self.listener.pump(0.2)
 
     # -- hearing --
@@ -369,11 +252,14 @@ class Pupil:
 
     def play(self, lesson):
         button = self.tab_to(self.is_button(LESSONS[lesson - 1]), f"lesson button {lesson}")
-        self.listener.events.clear()
-        self.key("space")
-        cue = self.heard(lambda kind, source, text: kind == "announcement", "lesson cue")
-        if not cue.startswith(LESSONS[lesson - 1].strip() + ". Zadanie: "):
-            raise Failure(f"lesson {lesson}: choosing it said {cue!r}")
+        for _ in range(50):  # chosen again until the task tells a right verdict from a slip
+            self.listener.events.clear()
+            self.key("space")
+            cue = self.heard(lambda kind, source, text: kind == "announcement", "lesson cue")
+            if not cue.startswith(LESSONS[lesson - 1].strip() + ". Zadanie: "):
+                raise Failure(f"lesson {lesson}: choosing it said {cue!r}")
+            if telling_task(cue.split("Zadanie: ", 1)[1].split(". Przykład", 1)[0]):
+                break
         if self.focused() != button:
             raise Failure(f"lesson {lesson}: choosing it moved the focus")
         self.worked_example_is_next(lesson)
@@ -390,6 +276,12 @@ class Pupil:
         button = self.press_button_of_panel(NEXT, last, backwards=True)
         told = self.verdict(button, lambda text: text.startswith("Dobrze. "))
         new_words = told[len("Dobrze. "):]
+        for _ in range(50):  # the arrow again until the task tells a wrong verdict's numbers apart
+            if telling_task(new_words):
+                break
+            self.listener.events.clear()
+            self.key("space")
+            new_words = self.verdict(button, lambda text: text.startswith(("Dobrze. ", "Źle. "))).split(". ", 1)[1]
         edit, name, words = self.find_edit()
         if words != new_words:
             raise Failure(f"lesson {lesson}: after the next command the pupil heard {new_words!r}, "
@@ -464,31 +356,6 @@ class Pupil:
         self.report.append(f"About window: dialog {dialog.name!r}, links {[l.name for l in links]} can be pressed")
         self.key("space")  # OK has the focus and closes the window
         self.listener.pump(0.3)
-
-
-def play_all(pupil, steps):
-    """Starts the pupil, takes the steps in turn and stops the pupil whatever happens, then prints
-    what it found: 0 when every step passed, 1 otherwise."""
-    status = 0
-    try:
-        pupil.start()
-        for step in steps:
-            step()
-    except Exception as failure:
-        status = 1
-        print(f"FAILED: {failure}")
-        if not isinstance(failure, Failure):
-            import traceback
-            traceback.print_exc(file=sys.stdout)
-    finally:
-        pupil.stop()
-    for line in pupil.report:
-        print(" ", line)
-    return status
-
-
-def every_lesson(pupil):
-    return [lambda lesson=lesson: pupil.play(lesson) for lesson in range(1, 7)]
 
 
 def on_display(program):

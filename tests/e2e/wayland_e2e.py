@@ -44,6 +44,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 import ppm  # noqa: E402
+import x11_driving  # noqa: E402
 
 SCREEN = (1600, 1100)
 MAIN = (731, 489)
@@ -131,17 +132,16 @@ class Display:
         self.folder, self.shots = folder, 0
 
     def xdotool(self, *args):
-        return subprocess.run(["xdotool", *map(str, args)], check=True, capture_output=True, text=True,
-                              timeout=30).stdout
+        return x11_driving.xdotool(*args)
 
     def click(self, x, y):
-        self.xdotool("mousemove", x, y, "click", "1", "mousemove", *OUT_OF_THE_WAY)
+        x11_driving.click_on_screen((x, y), then=("mousemove", *OUT_OF_THE_WAY))
 
     def click_in(self, window, x, y):
-        self.xdotool("mousemove", "--window", window, x, y, "click", "1", "mousemove", *OUT_OF_THE_WAY)
+        x11_driving.click(window, (x, y), then=("mousemove", *OUT_OF_THE_WAY))
 
     def keys(self, *names):
-        self.xdotool("key", "--delay", "150", *names)
+        x11_driving.key(*names, delay=150)
 
     def grab(self, label, window="root"):
         self.shots += 1
@@ -150,11 +150,10 @@ class Display:
         return Image(path)
 
     def find_window(self, title, seconds=20):
-        out = subprocess.run(["timeout", str(seconds), "xdotool", "search", "--sync", "--onlyvisible", "--name",
-                              f"^{title}$"], capture_output=True, text=True).stdout.split()
-        if not out:
+        found = x11_driving.find_window(title, seconds)
+        if found is None:
             raise Failure(f'no X11 window "{title}" within {seconds} s')
-        return out[0]
+        return found
 
     def wait_for(self, part, label, seconds=20, absent=False, at=None):
         """Screenshots until `part` shows on the screen, at `at` if given (or, with absent, until it
@@ -196,7 +195,8 @@ def x11_environment(scale):
 
 
 def x11_reference(program, display, scale, report):
-    process = subprocess.Popen([program], env=x11_environment(scale))
+    env = x11_environment(scale)
+    process = subprocess.Popen([program], env=env)
     try:
         main = display.find_window("Zarnilo")
         # Bare Xvfb has no window manager: a click on the heading gives the window the focus, as
@@ -220,6 +220,7 @@ def x11_reference(program, display, scale, report):
         return start, about_shot
     finally:
         child_processes.end(process)
+        shutil.rmtree(env["XDG_RUNTIME_DIR"], ignore_errors=True)
 
 
 # ---- Wayland: weston ----------------------------------------------------------------------------
@@ -256,6 +257,7 @@ class Weston:
     def stop(self):
         child_processes.end(self.process)
         self.log.close()
+        shutil.rmtree(self.runtime, ignore_errors=True)  # its socket and settings; the log is in the folder
 
 
 class WaylandProgram:
@@ -438,8 +440,12 @@ def on_display(args):
             os.makedirs(keep, exist_ok=True)
             for path in glob.glob(os.path.join(folder, "*")):
                 shutil.move(path, os.path.join(keep, os.path.basename(path)))
+            os.rmdir(folder)
             print(f"screenshots and logs: {keep}")
+        else:
+            print(f"screenshots and logs: {folder}")
         return 1
+    shutil.rmtree(folder, ignore_errors=True)
     for line in report:
         print(line)
     print("PASSED")

@@ -7,10 +7,8 @@
 // units and never half a character, and an answer is judged by exact equality alone: the right
 // answer with an invisible mark added is wrong.
 
-#include "DrivenTimers.h"
+#include "DrivenWindowFixture.h"
 #include "QtTestMain.h"
-#include "WindowDriving.h"
-#include "WindowInvariants.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -60,7 +58,7 @@ const EditHome editHomes[] = {
 Q_DECLARE_METATYPE(Entry)
 Q_DECLARE_METATYPE(zarnilo::Item)
 
-class HostileTextTest final : public QObject {
+class HostileTextTest final : public DrivenWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -77,38 +75,23 @@ private slots:
 private:
     QLineEdit *edit(Item item) const { return m_invariants->edit(item); }
     QString caption(Item item) const { return m_invariants->label(item)->text(); }
-    void click(Item item);
     bool showEdit(const EditHome &home);
     void clear(QLineEdit *edit);
     void enter(QLineEdit *edit, const QString &text, Entry how);
     void restTheFace();
     /// The right answer of the task on screen, as the pupil would work it out, per edit.
     QList<QPair<Item, QString>> rightAnswers() const;
-
-    std::unique_ptr<TFormatka4> m_window;
-    std::unique_ptr<DrivenTimers> m_timers;
-    std::unique_ptr<WindowInvariants> m_invariants;
 };
 
 void HostileTextTest::initTestCase()
 {
-    m_window = std::make_unique<TFormatka4>();
-    QVERIFY(testing::showActive(*m_window));
-    m_timers = std::make_unique<DrivenTimers>(*m_window);
-    QVERIFY(m_timers->tookOver());
-    m_invariants = std::make_unique<WindowInvariants>(*m_window);
+    const QString failed = startWindow();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void HostileTextTest::cleanupTestCase()
 {
-    m_invariants.reset();
-    m_timers.reset();
-    m_window.reset();
-}
-
-void HostileTextTest::click(Item item)
-{
-    testing::clickWhereItLies(*m_window, item);
+    stopWindow();
 }
 
 /// Chooses the edit's lesson and draws tasks until its sub-panel shows.
@@ -369,13 +352,18 @@ void HostileTextTest::markedRightAnswerIsWrong()
 
     click(lessonButton);
     const int kind = m_window->logic().state().ExerciseKind;
-    // A task whose answer leaves room for the mark within three units.
-    for (int attempt = 0; attempt < 400 && rightAnswers().first().second.size() > 2; ++attempt) {
+    // A task whose answer leaves room for the mark within three units; in lesson 4 one whose two
+    // numbers differ, so that the answer label tells the root's index from the power.
+    const auto suits = [this] {
+        const QList<QPair<Item, QString>> answers = rightAnswers();
+        return answers.first().second.size() <= 2 && (answers.size() == 1 || answers[0].second != answers[1].second);
+    };
+    for (int attempt = 0; attempt < 400 && !suits(); ++attempt) {
         QTest::qWait(1);
         click(kind == 4 ? Item::BitBtn8 : Item::BitBtn3);
     }
+    QVERIFY(suits());
     const QList<QPair<Item, QString>> answers = rightAnswers();
-    QVERIFY(answers.first().second.size() <= 2);
     const Item tick = kind == 4 ? Item::BitBtn10 : Item::BitBtn4;
     const Item answerLabel = kind == 4 ? Item::Label118 : Item::Label4;
     const QString shownWhenWrong = kind == 4 ? QStringLiteral("Odp:  ") + answers[1].second + ", " + answers[0].second

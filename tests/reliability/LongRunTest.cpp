@@ -5,10 +5,8 @@
 // a million ticks, the lessons' worked examples animating and the feedback face coming and going
 // every few seconds, with the window painted as it goes. Its memory must stay flat.
 
-#include "DrivenTimers.h"
+#include "DrivenWindowFixture.h"
 #include "QtTestMain.h"
-#include "WindowDriving.h"
-#include "WindowInvariants.h"
 
 #include <QFile>
 #include <QTest>
@@ -70,7 +68,7 @@ const int lessonRound[] = {0, 1, 0, 2, 0, 3, 4, 0, 5};
 
 } // namespace
 
-class LongRunTest final : public QObject {
+class LongRunTest final : public DrivenWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -80,12 +78,8 @@ private slots:
 
 private:
     void runUntil(std::int64_t totalTicks);
-    void click(Item item);
     void answer(bool right);
 
-    std::unique_ptr<TFormatka4> m_window;
-    std::unique_ptr<DrivenTimers> m_timers;
-    std::unique_ptr<WindowInvariants> m_invariants;
     std::int64_t m_step = 0; // 100 ms steps of the simulated clock
     std::int64_t m_judgements = 0, m_lessonChanges = 0, m_rightAnswers = 0;
     QString m_broken;
@@ -93,23 +87,13 @@ private:
 
 void LongRunTest::initTestCase()
 {
-    m_window = std::make_unique<TFormatka4>();
-    QVERIFY(testing::showActive(*m_window));
-    m_timers = std::make_unique<DrivenTimers>(*m_window);
-    QVERIFY(m_timers->tookOver());
-    m_invariants = std::make_unique<WindowInvariants>(*m_window);
+    const QString failed = startWindow();
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
 }
 
 void LongRunTest::cleanupTestCase()
 {
-    m_invariants.reset();
-    m_timers.reset();
-    m_window.reset();
-}
-
-void LongRunTest::click(Item item)
-{
-    testing::clickWhereItLies(*m_window, item);
+    stopWindow();
 }
 
 /// Types the right answer, or a wrong one, into the edits of the task on screen.

@@ -13,10 +13,8 @@
 // events at the least, and the run says how far it came. The tasks themselves are drawn by the window
 // from the time of day, as in the classroom, so they differ from run to run.
 
-#include "DrivenTimers.h"
+#include "DrivenWindowFixture.h"
 #include "QtTestMain.h"
-#include "WindowDriving.h"
-#include "WindowInvariants.h"
 
 #include "o_programie_Unit.h"
 
@@ -228,7 +226,7 @@ public slots:
     void open(const QUrl &) { ++asked; }
 };
 
-class RandomInputTest final : public QObject {
+class RandomInputTest final : public DrivenWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -252,10 +250,7 @@ private:
     QLineEdit *visibleEdit(std::uint64_t draw) const;
     void whileAboutIsOpen();
 
-    std::unique_ptr<TFormatka4> m_window;
     std::unique_ptr<TFO_programie> m_about;
-    std::unique_ptr<DrivenTimers> m_timers;
-    std::unique_ptr<WindowInvariants> m_invariants;
     DesktopStandIn m_desktop;
     QTimer m_aboutWatch;
     std::mt19937_64 m_aboutDraws;
@@ -272,14 +267,9 @@ void RandomInputTest::initTestCase()
     for (const char *scheme : {"http", "https", "mailto"})
         QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &m_desktop, "open");
 
-    m_window = std::make_unique<TFormatka4>();
     m_about = std::make_unique<TFO_programie>();
-    m_window->setAboutWindow(m_about.get());
-    QVERIFY(testing::showActive(*m_window));
-
-    m_timers = std::make_unique<DrivenTimers>(*m_window);
-    QVERIFY(m_timers->tookOver());
-    m_invariants = std::make_unique<WindowInvariants>(*m_window);
+    const QString failed = startWindow(m_about.get());
+    QVERIFY2(failed.isEmpty(), qPrintable(failed));
     // Between any two ticks the window must be whole as well.
     m_timers->afterTick = [this](Timer timer) {
         if (m_tickTrouble.isEmpty())
@@ -300,9 +290,7 @@ void RandomInputTest::cleanupTestCase()
 {
     for (const char *scheme : {"http", "https", "mailto"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    m_invariants.reset();
-    m_timers.reset();
-    m_window.reset();
+    stopWindow();
     m_about.reset();
 }
 

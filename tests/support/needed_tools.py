@@ -4,8 +4,8 @@
 
 On a developer's machine the test reports itself skipped (exit status 77, which CTest shows as
 skipped with SKIP_RETURN_CODE 77), so that nobody has to install Xvfb to run the other tests.
-Under CI (the environment variable CI set to "true", as CI services and .ci/run set it) a missing
-tool means a broken install step, and the test fails: a green CI run is one in which every test
+Under CI (the environment variable CI set to "true", as CI services set it; .ci/run sets nothing
+and leaves it to them) a missing tool means a broken install step, and the test fails: a green CI run is one in which every test
 really ran, all of it.
 
 A script under tests/ follows it like this:
@@ -32,7 +32,8 @@ FAILED = 1
 
 
 def under_ci():
-    return os.environ.get("CI", "").strip().lower() in ("true", "1", "yes")
+    """CI services set CI=true. UnderCi.h is this same rule for the C++ tests: change both together."""
+    return os.environ.get("CI") == "true"
 
 
 def status_without(what, debian_packages):

@@ -19,13 +19,16 @@ def shown_windows(title):
     return xdotool("search", "--onlyvisible", "--name", f"^{title}$", check=False).split()
 
 
-def find_window(title, seconds=30):
-    """The id of the shown window titled exactly `title`, or None when none shows in time."""
+def find_window(title, seconds=30, meanwhile=None):
+    """The id of the shown window titled exactly `title`, or None when none shows in time.
+    `meanwhile`, if given, is called between the searches: it may raise, when the program ended."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         found = shown_windows(title)
         if found:
             return found[0]
+        if meanwhile:
+            meanwhile()
         time.sleep(0.1)
     return None
 
@@ -40,16 +43,22 @@ def window_gone(title, seconds=10):
     return False
 
 
-def click(window, place, scale=1.0):
-    """A left click at `place`, in the window's pixels at scale 1, on a window drawn at `scale`."""
+def click(window, place, scale=1.0, then=()):
+    """A left click at `place`, in the window's pixels at scale 1, on a window drawn at `scale`;
+    `then`: more xdotool commands in the same call, such as moving the pointer away."""
     x, y = (round(c * float(scale)) for c in place)
-    xdotool("mousemove", "--window", window, x, y, "click", "1")
+    xdotool("mousemove", "--window", window, x, y, "click", "1", *then)
 
 
-def type_text(text):
+def click_on_screen(place, then=()):
+    """A left click at `place` on the screen, not in a window."""
+    xdotool("mousemove", *place, "click", "1", *then)
+
+
+def type_text(text, delay=40):
     # "--": a text such as "-3" is typed, not read as an option.
-    xdotool("type", "--delay", "40", "--", text)
+    xdotool("type", "--delay", delay, "--", text)
 
 
-def key(*names):
-    xdotool("key", "--delay", "40", *names)
+def key(*names, delay=40):
+    xdotool("key", "--delay", delay, *names)

@@ -4,6 +4,7 @@
 // What a screen reader finds in the main window: every text as text, every edit as an editable
 // text, every button by a name (the glyph-only ones too), and the face's verdict while it shows.
 
+#include "Accessible.h"
 #include "QtTestMain.h"
 
 #include "AboutSettings.h"
@@ -25,13 +26,7 @@ using namespace zarnilo;
 
 namespace {
 
-QAccessibleInterface *accessible(QWidget *widget)
-{
-    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(widget);
-    if (!interface)
-        qFatal("no accessible interface for %s", qPrintable(widget->objectName()));
-    return interface;
-}
+using zarnilo::testing::accessible;
 
 QString spokenName(QWidget *widget)
 {

@@ -77,7 +77,7 @@ private:
     testing::FakeClock m_clock{12 * 3600 * 1000, 1};
     std::unique_ptr<TFormatka4> m_window;
     std::unique_ptr<TFO_programie> m_about;
-    std::unique_ptr<reliability::DrivenTimers> m_timers;
+    std::unique_ptr<testing::DrivenTimers> m_timers;
     std::map<Item, QImage> m_restingPlace; // per face box, its panel shown, no face drawn yet
     std::map<Item, QImage> m_restingDrawing;
 };
@@ -87,7 +87,7 @@ void FaceLifetimeTest::init()
     m_window = std::make_unique<TFormatka4>(&m_clock);
     m_about = std::make_unique<TFO_programie>();
     m_window->setAboutWindow(m_about.get());
-    m_timers = std::make_unique<reliability::DrivenTimers>(*m_window);
+    m_timers = std::make_unique<testing::DrivenTimers>(*m_window);
     QVERIFY(m_timers->tookOver());
     QVERIFY(testing::showActive(*m_window));
 

@@ -215,6 +215,10 @@ struct PupilAnswer {
     QString tick;
     QString answerLabel;
     QString shownWhenWrong;
+    /// Whether the verdicts on this task tell a right reading of it from a slip: its answer
+    /// changes when its two numbers swap (5^(3/3), 3^5 / 3^5 and 2^4 = 4^2 do not) or when either
+    /// changes (a zero in a product hides the other number).
+    bool telling = true;
 };
 
 } // namespace
@@ -593,10 +597,15 @@ void MainWindowTest::readTask(int kind, PupilAnswer &answer)
     case 3: { // a to the power -n = 1 over a to the power n
         QVERIFY(item("Label22")->isVisible() && item("Label23")->isVisible() && !item("Label2")->isVisible());
         QVERIFY(text("Label23").startsWith(u'-'));
-        int power = 1;
-        for (int i = 0; i < -number("Label23"); ++i)
-            power *= number("Label22");
-        answerOnPanel2("MaskEdit1", power);
+        const auto power = [](int base, int exponent) {
+            int value = 1;
+            for (int i = 0; i < exponent; ++i)
+                value *= base;
+            return value;
+        };
+        const int a = number("Label22"), n = -number("Label23");
+        answerOnPanel2("MaskEdit1", power(a, n));
+        answer.telling = power(a, n) != power(n, a);
         break;
     }
     case 4: { // 5 to the power p/q = the q-th root of 5 to the power p
@@ -604,6 +613,7 @@ void MainWindowTest::readTask(int kind, PupilAnswer &answer)
         answer.answerLabel = "Label118";
         answer.edits = {{"MaskEdit6", text("Label117")}, {"MaskEdit7", text("Label119")}};
         answer.shownWhenWrong = "Odp:  " + text("Label119") + ", " + text("Label117");
+        answer.telling = text("Label117") != text("Label119");
         break;
     }
     case 5: {
@@ -611,20 +621,23 @@ void MainWindowTest::readTask(int kind, PupilAnswer &answer)
         QCOMPARE(shown.size(), 1);
         if (shown[0] == "Panel11") // 5^a · 5^b = 5^(a + b)
             answerOnPanel2("MaskEdit5", number("Label112") + number("Label115"));
-        else if (shown[0] == "Panel10") // 3^a / 3^b = 3^(a - b)
+        else if (shown[0] == "Panel10") { // 3^a / 3^b = 3^(a - b)
             answerOnPanel2("MaskEdit4", number("Label108") - number("Label109"));
-        else
+            answer.telling = number("Label108") != number("Label109");
+        } else
             QFAIL(qPrintable(shown[0] + " shows in lesson 5"));
         break;
     }
     case 6: {
         const QStringList shown = shownSubPanels();
         QCOMPARE(shown.size(), 1);
-        if (shown[0] == "Panel9") // (2^a)^b = 2^(a · b)
+        if (shown[0] == "Panel9") { // (2^a)^b = 2^(a · b)
             answerOnPanel2("MaskEdit3", number("Label100") * number("Label101"));
-        else if (shown[0] == "Panel8") // a^3 · b^3 = (a · b)^3
+            answer.telling = number("Label100") != 0 && number("Label101") != 0;
+        } else if (shown[0] == "Panel8") { // a^3 · b^3 = (a · b)^3
             answerOnPanel2("MaskEdit2", number("Label93") * number("Label96"));
-        else
+            answer.telling = number("Label93") != 0 && number("Label96") != 0;
+        } else
             QFAIL(qPrintable(shown[0] + " shows in lesson 6"));
         break;
     }
@@ -643,15 +656,21 @@ void MainWindowTest::pupilRoundTrip()
     m_window = std::make_unique<TFormatka4>(&m_clock);
     showOnScreen();
 
-    QVERIFY(clickOnScreen(item(lessonButton)));
-    for (int draw = 1; !subPanel.isEmpty() && !item(subPanel)->isVisible() && draw < 64; ++draw)
-        QVERIFY(clickOnScreen(item(lessonButton)));
-    QVERIFY2(subPanel.isEmpty() || item(subPanel)->isVisible(), qPrintable(subPanel + " never drawn"));
-    QCOMPARE(int(m_window->logic().state().ExerciseKind), kind);
+    // Drawn again until the sub-panel shows with a task that tells right from wrong.
     PupilAnswer answer;
-    readTask(kind, answer);
-    if (QTest::currentTestFailed())
-        return;
+    for (int draw = 0; draw < 64 && answer.edits.isEmpty(); ++draw) {
+        QVERIFY(clickOnScreen(item(lessonButton)));
+        if (!subPanel.isEmpty() && !item(subPanel)->isVisible())
+            continue;
+        QCOMPARE(int(m_window->logic().state().ExerciseKind), kind);
+        PupilAnswer drawn;
+        readTask(kind, drawn);
+        if (QTest::currentTestFailed())
+            return;
+        if (drawn.telling)
+            answer = drawn;
+    }
+    QVERIFY2(!answer.edits.isEmpty(), qPrintable(subPanel + " never drawn with a telling task"));
 
     for (const auto &[edit, right] : answer.edits) {
         QVERIFY(clickOnScreen(item(edit)));

@@ -5,6 +5,7 @@
 // of an answer edit in Polish, where Qt's Polish translation is installed.
 
 #include "QtTestMain.h"
+#include "UnderCi.h"
 
 #include "QtTranslation.h"
 #include "formatka4_Unit.h"
@@ -49,7 +50,7 @@ void QtTranslationTest::editMenuIsPolishUnderAPolishDesktop()
     if (!QFileInfo::exists(translation)) {
         const QByteArray missing = "Qt's Polish translation " + translation.toUtf8() +
                                    " is not installed (Debian: qt6-translations-l10n)";
-        if (qEnvironmentVariable("CI") == u"true")
+        if (testing::underCi())
             QFAIL(missing.constData());
         QSKIP(missing.constData());
     }

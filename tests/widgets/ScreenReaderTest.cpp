@@ -5,6 +5,7 @@
 // unknown and read the task, verdicts said where the focus is without moving it, worked examples
 // heard whole, and About links that can be pressed without a mouse.
 
+#include "Accessible.h"
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
@@ -26,13 +27,7 @@ using enum Item;
 
 namespace {
 
-QAccessibleInterface *accessible(QObject *object)
-{
-    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(object);
-    if (!interface)
-        qFatal("no accessible interface for %s", qPrintable(object->objectName()));
-    return interface;
-}
+using zarnilo::testing::accessible;
 
 QString nameOf(QWidget *widget) { return accessible(widget)->text(QAccessible::Name); }
 QString descriptionOf(QWidget *widget) { return accessible(widget)->text(QAccessible::Description); }

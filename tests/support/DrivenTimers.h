@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace zarnilo::reliability {
+namespace zarnilo::testing {
 
 class DrivenTimers {
 public:
@@ -149,4 +149,4 @@ private:
     std::int64_t m_now = 0;
 };
 
-} // namespace zarnilo::reliability
+} // namespace zarnilo::testing
