@@ -113,9 +113,9 @@ inline constexpr Lesson lessonTable[] = {
      Item::Panel4, Timer::Timer5, panel2, TaskLine::Fraction, {}, &Generators::NewNegativeExponentTask},
     {4, Item::BitBtn6, &Lessons::BitBtn6Click, "potęga o wykładniku wymiernym", "",
      Item::Panel5, Timer::Timer6, panel12, TaskLine::Covered, {}, &Generators::NewRationalExponentTask},
-    {5, Item::BitBtn7, &Lessons::BitBtn7Click, "Działania na potęgach cz. 1 ", "",
+    {5, Item::BitBtn7, &Lessons::BitBtn7Click, "Działania na potęgach cz. 1 ", "Działania na potęgach, część pierwsza",
      Item::Panel6, std::nullopt, panel2, TaskLine::Covered, lessonrows::lesson5SubPanels, &Generators::NewPowerOperationsTask1},
-    {6, Item::BitBtn9, &Lessons::BitBtn9Click, "Działania na potęgach  cz. 2", "",
+    {6, Item::BitBtn9, &Lessons::BitBtn9Click, "Działania na potęgach  cz. 2", "Działania na potęgach, część druga",
      Item::Panel7, std::nullopt, panel2, TaskLine::Covered, lessonrows::lesson6SubPanels, &Generators::NewPowerOperationsTask2},
 };
 // clang-format on

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace zarnilo {
 namespace {
@@ -43,6 +44,20 @@ TEST(LessonCue, choosingALessonSaysItsNameItsTaskAndWhereTheAnswerGoes)
         EngineRig rig;
         chooseLesson(rig, c.lesson, c.drawn);
         EXPECT_EQ(rig.display.announcements, std::vector<std::string>{c.heard}) << "lesson " << c.lesson;
+    }
+}
+
+// The captions "cz. 1" and "cz. 2" read aloud as letters; the cue says the words.
+TEST(LessonCue, lessonsFiveAndSixAreHeardInWholeWords)
+{
+    const std::pair<int, std::string> cases[] = {{5, "Działania na potęgach, część pierwsza"},
+                                                 {6, "Działania na potęgach, część druga"}};
+    for (const auto &[number, name] : cases) {
+        EngineRig rig(Draws::FromTheClock);
+        clickLesson(rig, number);
+        ASSERT_EQ(rig.display.announcements.size(), 1u);
+        EXPECT_TRUE(rig.display.announcements.front().starts_with(name + ". Zadanie: "))
+            << rig.display.announcements.front();
     }
 }
 
