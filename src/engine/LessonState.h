@@ -48,7 +48,7 @@ struct LessonState {
     /// 0 before the first lesson; then the kind, 1 to 6, of the task on screen.
     std::uint8_t ExerciseKind = 0;
 
-    // Beside the form's own fields: what the generators need and leave for the screen reader.
+    // What the generators keep between tasks, so that no state lives beside this record.
     /// The regional decimal separator that the number texts of lessons 2 and 3 take.
     std::string DecimalSeparator = ".";
     /// The task on screen in words, as the screen reader last heard it.
