@@ -65,17 +65,9 @@ public:
         click(lessonButtons[lesson - 1]);
         renderAfter(name + QStringLiteral("-chosen"), lessonMoments);
 
-        answer(false);
-        click(checkButton());
-        renderAfter(name + QStringLiteral("-wrong"), faceMoments);
-
-        answer(true);
-        click(checkButton());
-        renderAfter(name + QStringLiteral("-right"), faceMoments);
-
-        answer(false);
-        click(nextButton());
-        renderAfter(name + QStringLiteral("-next"), faceMoments);
+        judge(false, checkButton(), name + QStringLiteral("-wrong"));
+        judge(true, checkButton(), name + QStringLiteral("-right"));
+        judge(false, nextButton(), name + QStringLiteral("-next"));
 
         // The face carried over to the other exercise panel, half a second into it.
         answer(false);
@@ -97,6 +89,14 @@ private:
     {
         testing::clickWhereItLies(*m_window, button);
         m_words << "click " << nameOf(button).data() << '\n';
+    }
+
+    // An answer judged by the tick or the arrow, and the face that follows.
+    void judge(bool right, Item button, const QString &name)
+    {
+        answer(right);
+        click(button);
+        renderAfter(name, faceMoments);
     }
 
     // Types the answer into every edit the lesson's task may be answered in; lessons 5 and 6 copy
