@@ -40,7 +40,7 @@ sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
 sys.path.insert(0, HERE)
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
-from screen_reader_e2e import LESSONS, Failure, every_lesson, play_all, solve, wrong  # noqa: E402
+from screen_reader_e2e import CUE_NAMES, LESSONS, Failure, every_lesson, play_all, solve, wrong  # noqa: E402
 from screen_reader_e2e import said as answer_as_said  # noqa: E402
 
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
@@ -242,8 +242,9 @@ class Pupil:
     # -- one lesson --
 
     def choose(self, lesson):
-        name = LESSONS[lesson - 1].strip()
-        self.tab_to(lambda said: name in said and "Zadanie:" not in said, f"the button of lesson {lesson}")
+        button = LESSONS[lesson - 1].strip()
+        self.tab_to(lambda said: button in said and "Zadanie:" not in said, f"the button of lesson {lesson}")
+        name = CUE_NAMES[lesson - 1]
         said = self.press("space")
         cue = next((line for line in said if f"{name}. Zadanie: " in line), None)
         if cue is None:

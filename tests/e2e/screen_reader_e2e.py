@@ -56,6 +56,11 @@ LESSONS = [
     "Działania na potęgach cz. 1 ",
     "Działania na potęgach  cz. 2",
 ]
+# What the lesson cue calls each lesson: the caption without its blanks, but "cz. 1" and "cz. 2" in words.
+CUE_NAMES = [name.strip() for name in LESSONS[:4]] + [
+    "Działania na potęgach, część pierwsza",
+    "Działania na potęgach, część druga",
+]
 CHECK = "Sprawdź"
 NEXT = "Następne zadanie"
 UNKNOWN = "ile"
@@ -372,7 +377,7 @@ class Pupil:
         self.listener.events.clear()
         self.key("space")
         cue = self.heard(lambda kind, source, text: kind == "announcement", "lesson cue")
-        if not cue.startswith(LESSONS[lesson - 1].strip() + ". Zadanie: "):
+        if not cue.startswith(CUE_NAMES[lesson - 1] + ". Zadanie: "):
             raise Failure(f"lesson {lesson}: choosing it said {cue!r}")
         if self.focused() != button:
             raise Failure(f"lesson {lesson}: choosing it moved the focus")
