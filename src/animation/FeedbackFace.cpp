@@ -3,14 +3,14 @@
 
 #include "FeedbackFace.h"
 
-namespace zarnilo {
+#include "LessonTable.h"
 
-using enum Item;
+namespace zarnilo {
 
 namespace {
 
-constexpr int restFrame = 10;
 constexpr int strongestFrame = 0;
+constexpr int frameInterval = 100; // ms: twenty frames make the face's two seconds
 
 } // namespace
 
@@ -19,10 +19,17 @@ FeedbackFace::FeedbackFace(LessonState &state, Display &display, Timers &timers)
 {
 }
 
+// The face runs on from where it is if it already runs: an unchanged interval restarts nothing.
+void FeedbackFace::start(Item faceBox)
+{
+    m_timers.setInterval(Timer::Timer2, frameInterval);
+    m_display.show(faceBox);
+}
+
 // Chosen afresh at every tick, so a lesson change during a face carries it over to the other panel.
 Item FeedbackFace::currentFaceBox() const
 {
-    return m_state.ExerciseKind == 4 ? PaintBox2 : PaintBox1;
+    return exercisePanelOf(m_state.ExerciseKind).faceBox;
 }
 
 void FeedbackFace::Timer2Timer()
@@ -30,7 +37,7 @@ void FeedbackFace::Timer2Timer()
     m_state.FaceFrame += m_state.FaceStep;
     if (m_state.FaceFrame == strongestFrame)
         m_state.FaceStep = +1;
-    if (m_state.FaceFrame == restFrame) {
+    if (m_state.FaceFrame == faceRestFrame) {
         m_state.FaceStep = -1;
         m_timers.setInterval(Timer::Timer2, 0);
         m_state.AnswerCorrect = false;

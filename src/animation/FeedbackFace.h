@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "AnswerFace.h"
 #include "Display.h"
 #include "LessonState.h"
 #include "Timers.h"
@@ -16,9 +17,11 @@ namespace zarnilo {
 /// face away; the painter draws the frame `FaceFrame` every 100 ms, for the whole run, into the
 /// face box of the exercise panel on screen. Frame 10 is the rest position and draws nothing.
 /// When its two seconds are over no face is left in either box, whatever the pupil did meanwhile.
-class FeedbackFace {
+class FeedbackFace final : public AnswerFace {
 public:
     FeedbackFace(LessonState &state, Display &display, Timers &timers);
+
+    void start(Item faceBox) override;
 
     void Timer2Timer(); // the stepper
     void Timer3Timer(); // the painter

@@ -3,12 +3,14 @@
 
 #include "AnswerChecks.h"
 
+#include "LessonTable.h"
 #include "SpokenText.h"
+
+#include <algorithm>
 
 namespace zarnilo {
 
 using enum Item;
-using enum Timer;
 
 namespace {
 
@@ -17,55 +19,54 @@ constexpr std::string_view answerPrefix = "Odp:  ";
 
 } // namespace
 
-AnswerChecks::AnswerChecks(LessonState &state, Display &display, Timers &timers, Generators &generators)
-    : m_state(state), m_display(display), m_timers(timers), m_generators(generators)
+AnswerChecks::AnswerChecks(LessonState &state, Display &display, AnswerFace &face, Generators &generators)
+    : m_state(state), m_display(display), m_face(face), m_generators(generators)
 {
 }
 
-bool AnswerChecks::answerOnPanel2IsRight() const
+bool AnswerChecks::isRight(const ExercisePanel &panel) const
 {
-    return sameText(m_display.text(MaskEdit1), m_state.ExpectedAnswer);
+    return std::ranges::all_of(panel.judged, [this](const JudgedEdit &judged) {
+        const std::string expected =
+            judged.expectedCaption ? m_display.caption(*judged.expectedCaption) : m_state.ExpectedAnswer;
+        return sameText(m_display.text(judged.edit), expected);
+    });
 }
 
-// Lesson 4 expects the pair that the task shows: the power under the root is the exponent's
-// numerator, the root's index its denominator.
-bool AnswerChecks::answerOnPanel12IsRight() const
+std::string AnswerChecks::rightAnswer(const ExercisePanel &panel) const
 {
-    return sameText(m_display.text(MaskEdit6), m_display.caption(Label117)) &&
-           sameText(m_display.text(MaskEdit7), m_display.caption(Label119));
+    std::string answer;
+    for (const JudgedEdit &judged : panel.judged) {
+        if (!answer.empty())
+            answer += ", ";
+        answer += judged.expectedCaption ? m_display.caption(*judged.expectedCaption) : m_state.ExpectedAnswer;
+    }
+    return answer;
 }
 
-// The face runs on from where it is if it already runs: an unchanged interval restarts nothing.
-void AnswerChecks::startFace(Item faceBox)
+// The task and the pupil's text stay, so the pupil may try again.
+bool AnswerChecks::check(const ExercisePanel &panel)
 {
-    m_timers.setInterval(Timer2, 100);
-    m_display.show(faceBox);
+    const bool right = isRight(panel);
+    if (right) {
+        m_display.setCaption(panel.answerLabel, "");
+        m_state.AnswerCorrect = true;
+    } else {
+        m_display.setCaption(panel.answerLabel, std::string(answerPrefix) + rightAnswer(panel));
+    }
+    m_face.start(panel.faceBox);
+    return right;
 }
 
 void AnswerChecks::BitBtn4Click()
 {
-    const bool right = answerOnPanel2IsRight();
-    if (right) {
-        m_display.setCaption(Label4, "");
-        m_state.AnswerCorrect = true;
-    } else {
-        m_display.setCaption(Label4, std::string(answerPrefix) + m_state.ExpectedAnswer);
-    }
-    startFace(PaintBox1);
+    const bool right = check(panel2);
     m_display.announce(spoken::checkVerdict(right, m_state.ExpectedAnswer));
 }
 
 void AnswerChecks::BitBtn10Click()
 {
-    const bool right = answerOnPanel12IsRight();
-    const std::string answer = m_display.caption(Label119) + ", " + m_display.caption(Label117); // the index first
-    if (right) {
-        m_display.setCaption(Label118, "");
-        m_state.AnswerCorrect = true;
-    } else {
-        m_display.setCaption(Label118, std::string(answerPrefix) + answer);
-    }
-    startFace(PaintBox2);
+    const bool right = check(panel12);
     m_display.announce(spoken::rootCheckVerdict(right, m_display.caption(Label119), m_display.caption(Label117)));
 }
 
@@ -74,28 +75,22 @@ void AnswerChecks::BitBtn10Click()
 // never reveals it.
 void AnswerChecks::BitBtn3Click()
 {
-    m_display.hide({Panel9, Panel8, Panel11, Panel10});
+    for (const Lesson &lesson : lessonTable)
+        for (const SubPanel &subPanel : lesson.subPanels)
+            m_display.hide(subPanel.panel);
 
-    const bool lesson4 = m_state.ExerciseKind == 4;
-    if (lesson4 ? answerOnPanel12IsRight() : answerOnPanel2IsRight())
+    const ExercisePanel &panel = exercisePanelOf(m_state.ExerciseKind);
+    if (isRight(panel))
         m_state.AnswerCorrect = true;
-    m_display.show(lesson4 ? PaintBox2 : PaintBox1);
-    m_display.setCaption(lesson4 ? Label118 : Label4, "");
-    m_timers.setInterval(Timer2, 100);
+    m_face.start(panel.faceBox);
+    m_display.setCaption(panel.answerLabel, "");
 
     m_generators.generate(m_state.ExerciseKind);
 
-    if (lesson4) {
-        m_display.setText(MaskEdit6, "");
-        m_display.setText(MaskEdit7, "");
-    } else {
-        m_display.setText(MaskEdit1, "");
-        // The sub-panel edits are emptied too: what the pupil sees there is what gets judged.
-        for (Item edit : {MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5})
-            m_display.setText(edit, "");
-    }
+    for (Item edit : panel.emptiedForNextTask)
+        m_display.setText(edit, "");
     // Moving on shows no answer, so the pupil hears only what the face shows, then the new task.
-    m_display.announce(spoken::nextVerdict(m_state.AnswerCorrect, m_generators.spokenTask()));
+    m_display.announce(spoken::nextVerdict(m_state.AnswerCorrect, m_state.SpokenTask));
 }
 
 void AnswerChecks::mirrorIntoAnswerEdit(Item edit)

@@ -3,14 +3,17 @@
 
 #pragma once
 
+#include "AnswerFace.h"
 #include "Display.h"
 #include "Generators.h"
 #include "LessonState.h"
-#include "Timers.h"
 
+#include <string>
 #include <string_view>
 
 namespace zarnilo {
+
+struct ExercisePanel;
 
 /// The equality rule: an answer is right when its text is the expected text, character for
 /// character. Nothing is trimmed and nothing is read as a number: " 3", "03", "+3" are not "3".
@@ -23,7 +26,7 @@ constexpr bool sameText(std::string_view answer, std::string_view expected)
 /// sub-panel edits of lessons 5 and 6 into the answer edit.
 class AnswerChecks {
 public:
-    AnswerChecks(LessonState &state, Display &display, Timers &timers, Generators &generators);
+    AnswerChecks(LessonState &state, Display &display, AnswerFace &face, Generators &generators);
 
     void BitBtn4Click();  // check the answer on Panel2
     void BitBtn10Click(); // check the answer on Panel12 (lesson 4)
@@ -35,14 +38,14 @@ public:
     void MaskEdit5Change();
 
 private:
-    bool answerOnPanel2IsRight() const;
-    bool answerOnPanel12IsRight() const;
-    void startFace(Item faceBox);
+    bool check(const ExercisePanel &panel);
+    bool isRight(const ExercisePanel &panel) const;
+    std::string rightAnswer(const ExercisePanel &panel) const;
     void mirrorIntoAnswerEdit(Item edit);
 
     LessonState &m_state;
     Display &m_display;
-    Timers &m_timers;
+    AnswerFace &m_face;
     Generators &m_generators;
 };
 

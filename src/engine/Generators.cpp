@@ -3,10 +3,10 @@
 
 #include "Generators.h"
 
+#include "LessonTable.h"
 #include "NumberText.h"
 #include "SpokenText.h"
 
-#include <array>
 #include <cmath>
 
 namespace zarnilo {
@@ -64,9 +64,9 @@ void Generators::placeAnswerEditAfterTaskLine()
 // screen hears it wherever the focus lands.
 void Generators::speakTask(std::string words, std::initializer_list<Item> answerEdits)
 {
-    m_spokenTask = std::move(words);
+    m_state.SpokenTask = std::move(words);
     for (Item edit : answerEdits)
-        m_display.setAccessibleDescription(edit, m_spokenTask);
+        m_display.setAccessibleDescription(edit, m_state.SpokenTask);
 }
 
 void Generators::NewPowerOfTenTask()
@@ -98,7 +98,7 @@ void Generators::NewExponentShiftTask()
         const int k = m_random.draw(6);
         const int coin = m_random.draw(2);
         const int e = m_random.draw(5);
-        task = exponentShiftTask(b, k, coin, e, m_decimalSeparator);
+        task = exponentShiftTask(b, k, coin, e, m_state.DecimalSeparator);
     } while (task.showsExponentForm());
 
     m_state.ExpectedAnswer = task.answer;
@@ -115,15 +115,15 @@ void Generators::NewNegativeExponentTask()
     const int a = 2 + m_random.draw(4);
     const int n = 1 + m_random.draw(4);
 
-    const std::string base = formatGeneral(a, m_decimalSeparator);
-    const std::string exponent = formatGeneral(-n, m_decimalSeparator);
+    const std::string base = formatGeneral(a, m_state.DecimalSeparator);
+    const std::string exponent = formatGeneral(-n, m_state.DecimalSeparator);
     m_display.setCaption(Label22, base);
     m_display.setCaption(Label23, exponent);
     m_state.ExpectedAnswer = text(power(a, n));
 
     // Under the fraction bar: the task reads a^-n = 1 over the edit.
-    m_display.setLeft(MaskEdit1, 192);
-    m_display.setTop(MaskEdit1, 120);
+    m_display.setLeft(MaskEdit1, answerEditUnderFractionBar.left);
+    m_display.setTop(MaskEdit1, answerEditUnderFractionBar.top);
     m_display.setAccessibleName(MaskEdit1, spoken::denominator);
     speakTask(spoken::negativeExponentTask(base, exponent), {MaskEdit1});
 }
@@ -196,17 +196,8 @@ void Generators::NewPowerOperationsTask2()
 
 void Generators::generate(int kind)
 {
-    using Generator = void (Generators::*)();
-    static constexpr std::array<Generator, 6> byKind = {
-        &Generators::NewPowerOfTenTask,
-        &Generators::NewExponentShiftTask,
-        &Generators::NewNegativeExponentTask,
-        &Generators::NewRationalExponentTask,
-        &Generators::NewPowerOperationsTask1,
-        &Generators::NewPowerOperationsTask2,
-    };
-    if (kind >= 1 && kind <= 6)
-        (this->*byKind[static_cast<std::size_t>(kind - 1)])();
+    if (kind >= 1 && kind <= lessonCount)
+        (this->*lesson(kind).generator)();
 }
 
 } // namespace zarnilo

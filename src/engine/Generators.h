@@ -25,6 +25,13 @@ struct ExponentShiftTask {
     bool showsExponentForm() const { return caption.find('E') != std::string::npos; }
 };
 
+/// Where lesson 3's task puts the answer edit `MaskEdit1`: under the fraction bar. The form
+/// starts it there too.
+inline constexpr struct {
+    int left;
+    int top;
+} answerEditUnderFractionBar{192, 120};
+
 /// Lesson 2's task for the drawn b (1..10000), k (0..5), coin (0..1) and e (0..4).
 ExponentShiftTask exponentShiftTask(int b, int k, int coin, int e, std::string_view decimalSeparator);
 
@@ -35,7 +42,7 @@ public:
     Generators(LessonState &state, Display &display, RandomSource &random, Clock &clock);
 
     /// The regional decimal separator, read again whenever the system's settings change.
-    void setDecimalSeparator(std::string separator) { m_decimalSeparator = std::move(separator); }
+    void setDecimalSeparator(std::string separator) { m_state.DecimalSeparator = std::move(separator); }
 
     void NewPowerOfTenTask();       // kind 1
     void NewExponentShiftTask();    // kind 2
@@ -48,7 +55,7 @@ public:
     void generate(int kind);
 
     /// The task on screen in words, as the screen reader last heard it.
-    const std::string &spokenTask() const { return m_spokenTask; }
+    const std::string &spokenTask() const { return m_state.SpokenTask; }
 
 private:
     void reseed();
@@ -59,8 +66,6 @@ private:
     Display &m_display;
     RandomSource &m_random;
     Clock &m_clock;
-    std::string m_decimalSeparator = ".";
-    std::string m_spokenTask;
 };
 
 } // namespace zarnilo

@@ -82,5 +82,7 @@ std::string_view nameOf(Timer timer);
 /// The two sets of face pictures: happy and sad.
 enum class ImageSet : std::uint8_t { buzia1,
                                      buzia2 };
+/// Each set holds frames 0 (full colour) to 9 (palest, empty).
+inline constexpr int faceFrameCount = 10;
 
 } // namespace zarnilo

@@ -3,20 +3,11 @@
 
 #include "LessonCues.h"
 
-#include <array>
+#include "LessonTable.h"
 
 namespace zarnilo::spoken {
 
 namespace {
-
-constexpr std::array<std::string_view, 6> lessonNames = {
-    "Wyrażanie liczb za pomocą potęgi",
-    "Zmiana wykładnika potęgi",
-    "Potęga o wykładniku ujemnym",
-    "potęga o wykładniku wymiernym",
-    "Działania na potęgach cz. 1",
-    "Działania na potęgach  cz. 2",
-};
 
 constexpr std::string_view exampleIsNext = "Przykład: następny klawisz Tab.";
 constexpr std::string_view answerAfterFirstLesson = "Odpowiedź: za przyciskiem pierwszej lekcji.";
@@ -26,7 +17,7 @@ constexpr std::string_view answerAfterLastLesson = "Odpowiedź: za przyciskiem o
 
 std::string_view lessonName(int lesson)
 {
-    return lesson >= 1 && lesson <= 6 ? lessonNames[static_cast<std::size_t>(lesson - 1)] : std::string_view();
+    return lesson >= 1 && lesson <= lessonCount ? spokenName(zarnilo::lesson(lesson)) : std::string_view();
 }
 
 std::string lessonCue(int lesson, std::string_view task)
@@ -37,7 +28,8 @@ std::string lessonCue(int lesson, std::string_view task)
     cue += ". ";
     cue += exampleIsNext;
     cue += ' ';
-    cue += lesson == 4 ? answerAfterLastLesson : answerAfterFirstLesson;
+    cue += exercisePanelOf(lesson).answerPlace == AnswerPlace::AfterLastLesson ? answerAfterLastLesson
+                                                                               : answerAfterFirstLesson;
     return cue;
 }
 

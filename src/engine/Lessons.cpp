@@ -4,13 +4,13 @@
 #include "Lessons.h"
 
 #include "LessonCues.h"
+#include "LessonTable.h"
 #include "ShiftRows.h"
 #include "SpokenText.h"
 
 namespace zarnilo {
 
 using enum Item;
-using enum Timer;
 
 Lessons::Lessons(LessonState &state, Display &display, Timers &timers, Generators &generators)
     : m_state(state), m_display(display), m_timers(timers), m_generators(generators)
@@ -21,11 +21,11 @@ void Lessons::FormCreate()
 {
     m_state.RevealTick = 0;
     m_state.FaceStep = -1;
-    m_state.FaceFrame = 10;
+    m_state.FaceFrame = faceRestFrame;
     m_state.AnswerCorrect = false;
     for (std::size_t row = 0; row < m_state.ShiftRows.size(); ++row)
         m_state.ShiftRows[row] = {std::string(shiftRows[row].equation), std::string(shiftRows[row].exponent)};
-    m_state.ShiftRow = 6;
+    m_state.ShiftRow = firstShiftRow;
     m_state.ShiftDirection = +1;
     tellScreenReaderWhatNeverChanges();
 }
@@ -41,117 +41,71 @@ void Lessons::tellScreenReaderWhatNeverChanges()
         m_display.setAccessibleDescription(example.panel, example.example);
     }
     m_display.setAccessibleName(Panel3, spoken::shiftHeading);
-    m_display.setAccessibleDescription(Panel3, spoken::shiftRow(m_state.rowTexts(6), true));
+    m_display.setAccessibleDescription(Panel3, spoken::shiftRow(m_state.rowTexts(firstShiftRow), true));
 }
 
 // An answer shown for the last task would stand under the new one as if it were its answer.
 void Lessons::emptyAnswerLabels()
 {
-    m_display.setCaption(Label4, "");
-    m_display.setCaption(Label118, "");
+    m_display.setCaption(panel2.answerLabel, "");
+    m_display.setCaption(panel12.answerLabel, "");
 }
 
 // A pupil who cannot see the screen is told which lesson is on, its task and where to go with Tab.
 void Lessons::tellLessonChosen()
 {
-    m_display.announce(spoken::lessonCue(m_state.ExerciseKind, m_generators.spokenTask()));
+    m_display.announce(spoken::lessonCue(m_state.ExerciseKind, m_state.SpokenTask));
 }
 
-void Lessons::BitBtn1Click()
+void Lessons::BitBtn1Click() { choose(lesson(1)); }
+void Lessons::BitBtn2Click() { choose(lesson(2)); }
+void Lessons::BitBtn5Click() { choose(lesson(3)); }
+void Lessons::BitBtn6Click() { choose(lesson(4)); }
+void Lessons::BitBtn7Click() { choose(lesson(5)); }
+void Lessons::BitBtn9Click() { choose(lesson(6)); }
+
+// The sub-panels of lessons 5 and 6 are all hidden before the generator, which then shows the one
+// its task uses; nothing after the call touches them again. Restarting a worked example sets its
+// tick back to 0; lessons 5 and 6 have none to restart.
+void Lessons::choose(const Lesson &lesson)
 {
     emptyAnswerLabels();
-    m_state.RevealTick = 0;
-    m_display.hide({Panel12, Panel9, Panel8, Panel10, Panel6, Panel7});
-    m_timers.enable(Timer1);
-    m_timers.disable({Timer4, Timer5, Timer6});
-    m_display.hide(Panel5);
-    m_generators.NewPowerOfTenTask();
-    m_display.show({Panel2, Panel1});
-    m_display.hide({Panel3, Panel11, Panel4});
-    m_display.hide({Label22, Label23, Label36, Label37, Label38});
-    m_display.show(Label2);
+    if (lesson.workedExampleTimer)
+        m_state.RevealTick = 0;
+    for (const Lesson &row : lessonTable)
+        for (const SubPanel &subPanel : row.subPanels)
+            m_display.hide(subPanel.panel);
+    runOnlyTimerOf(lesson);
+    showOnlyPanelsOf(lesson);
+    showTaskLineOf(lesson);
+    (m_generators.*lesson.generator)();
     tellLessonChosen();
 }
 
-void Lessons::BitBtn2Click()
+// Panel2 shows in every lesson: lesson 4's Panel12 lies in front of it.
+void Lessons::showOnlyPanelsOf(const Lesson &lesson)
 {
-    emptyAnswerLabels();
-    m_state.RevealTick = 0;
-    m_display.hide({Panel12, Panel9, Panel8, Panel10, Panel11, Panel6, Panel7});
-    m_timers.enable(Timer4);
-    m_timers.disable({Timer1, Timer5, Timer6});
-    m_display.show(Panel2);
-    m_display.hide(Panel1);
-    m_display.show(Panel3);
-    m_display.hide({Panel4, Panel5});
-    m_generators.NewExponentShiftTask();
-    m_display.hide({Label22, Label23, Label36, Label37, Label38});
-    m_display.show(Label2);
-    tellLessonChosen();
+    m_display.show(panel2.panel);
+    m_display.setVisible(panel12.panel, &lesson.exercise == &panel12);
+    for (const Lesson &row : lessonTable)
+        m_display.setVisible(row.explanationPanel, &row == &lesson);
 }
 
-void Lessons::BitBtn5Click()
+void Lessons::runOnlyTimerOf(const Lesson &lesson)
 {
-    emptyAnswerLabels();
-    m_state.RevealTick = 0;
-    m_display.hide({Panel12, Panel9, Panel8, Panel10, Panel11, Panel6, Panel7});
-    m_timers.disable({Timer1, Timer4, Timer6});
-    m_timers.enable(Timer5);
-    m_display.show(Panel2);
-    m_display.hide({Panel1, Panel3});
-    m_display.show(Panel4);
-    m_display.hide(Panel5);
-    m_display.show({Label22, Label23, Label36, Label37, Label38});
-    m_display.hide(Label2);
-    m_generators.NewNegativeExponentTask();
-    tellLessonChosen();
+    for (const Lesson &row : lessonTable)
+        if (row.workedExampleTimer)
+            m_timers.setEnabled(*row.workedExampleTimer, &row == &lesson);
 }
 
-void Lessons::BitBtn6Click()
+void Lessons::showTaskLineOf(const Lesson &lesson)
 {
-    emptyAnswerLabels();
-    m_state.RevealTick = 0;
-    m_display.show(Panel12);
-    m_display.hide({Panel9, Panel8, Panel10, Panel11});
-    m_timers.disable({Timer1, Timer4});
-    m_timers.enable(Timer6);
-    m_timers.disable({Timer5});
-    m_display.show(Panel2);
-    m_display.hide({Panel1, Panel3, Panel4});
-    m_display.show(Panel5);
-    m_display.hide({Panel6, Panel7});
-    m_generators.NewRationalExponentTask();
-    tellLessonChosen();
-}
-
-// In lessons 5 and 6 the four sub-panels are hidden before the generator, which then shows the
-// one its task uses; nothing after the call touches them again.
-void Lessons::BitBtn7Click()
-{
-    emptyAnswerLabels();
-    m_display.hide({Panel12, Panel9, Panel8, Panel10, Panel11});
-    m_timers.disable({Timer1, Timer4, Timer5, Timer6});
-    m_display.hide(Panel5);
-    m_generators.NewPowerOperationsTask1();
-    m_display.show(Panel2);
-    m_display.hide(Panel1);
-    m_display.show(Panel6);
-    m_display.hide({Panel3, Panel4, Panel7});
-    tellLessonChosen();
-}
-
-void Lessons::BitBtn9Click()
-{
-    emptyAnswerLabels();
-    m_display.hide({Panel12, Panel9, Panel8, Panel10, Panel11});
-    m_timers.disable({Timer1, Timer4, Timer5, Timer6});
-    m_display.hide(Panel5);
-    m_generators.NewPowerOperationsTask2();
-    m_display.show(Panel2);
-    m_display.hide(Panel1);
-    m_display.show(Panel7);
-    m_display.hide({Panel3, Panel4, Panel6});
-    tellLessonChosen();
+    if (lesson.taskLine == TaskLine::Covered)
+        return;
+    const bool fraction = lesson.taskLine == TaskLine::Fraction;
+    for (Item label : fractionTaskLabels)
+        m_display.setVisible(label, fraction);
+    m_display.setVisible(Label2, !fraction);
 }
 
 } // namespace zarnilo

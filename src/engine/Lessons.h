@@ -10,11 +10,14 @@
 
 namespace zarnilo {
 
+struct Lesson;
+
 /// Start-up of the lesson state and the six lesson commands behind the buttons of the left column.
 ///
 /// A lesson command picks the lesson's explanation and exercise panels, runs that lesson's
 /// animation timer alone, empties the answer labels and draws the first task. It leaves the
-/// feedback face and the answer edits as they are.
+/// feedback face and the answer edits as they are. Each command is its lesson's row of the
+/// lesson table played through one routine.
 class Lessons {
 public:
     Lessons(LessonState &state, Display &display, Timers &timers, Generators &generators);
@@ -30,6 +33,10 @@ public:
     void BitBtn9Click(); // lesson 6, powers with one exponent, power of a power
 
 private:
+    void choose(const Lesson &lesson);
+    void showOnlyPanelsOf(const Lesson &lesson);
+    void runOnlyTimerOf(const Lesson &lesson);
+    void showTaskLineOf(const Lesson &lesson);
     void emptyAnswerLabels();
     void tellScreenReaderWhatNeverChanges();
     void tellLessonChosen();

@@ -3,6 +3,8 @@
 
 #include "FormDescription.h"
 
+#include "LessonTable.h"
+
 // The main window's items as they are created, one row per item. Within each table the rows follow
 // the creation order of the items, parent by parent; a later item of a parent lies above the earlier
 // ones. Places are left, top from the parent's top-left corner (the client area for the window's own
@@ -225,22 +227,22 @@ constexpr PanelEntry panelTable[] = {
 // clang-format on
 
 // Buttons: item, parent, left/top, size, caption (Arial 13 italic), glyph, name spoken for a button
-// that has no caption. The column buttons' captions keep their trailing blanks.
+// that has no caption. The lesson buttons' captions are the lesson table's, trailing blanks and all.
 // clang-format off
 constexpr ButtonEntry buttonTable[] = {
     // the column: six lesson buttons 40 pixels apart and the About button at the foot
-    {BitBtn1,  window,  {16, 80},   {313, 33}, "Wyrażanie liczb za pomocą potęgi ", Sphere, ""},
-    {BitBtn2,  window,  {16, 120},  {313, 33}, "Zmiana wykładnika potęgi ",         Sphere, ""},
-    {BitBtn5,  window,  {16, 160},  {313, 33}, "Potęga o wykładniku ujemnym",       Sphere, ""},
-    {BitBtn6,  window,  {16, 200},  {313, 33}, "potęga o wykładniku wymiernym",     Sphere, ""},
-    {BitBtn7,  window,  {16, 240},  {313, 33}, "Działania na potęgach cz. 1 ",      Sphere, ""},
-    {BitBtn9,  window,  {16, 280},  {313, 33}, "Działania na potęgach  cz. 2",      Sphere, ""},
-    {BitBtn11, window,  {16, 440},  {313, 33}, "O programie",                       Sphere, ""},
+    {BitBtn1,  window,  {16, 80},   {313, 33}, lesson(1).caption, Sphere, ""},
+    {BitBtn2,  window,  {16, 120},  {313, 33}, lesson(2).caption, Sphere, ""},
+    {BitBtn5,  window,  {16, 160},  {313, 33}, lesson(3).caption, Sphere, ""},
+    {BitBtn6,  window,  {16, 200},  {313, 33}, lesson(4).caption, Sphere, ""},
+    {BitBtn7,  window,  {16, 240},  {313, 33}, lesson(5).caption, Sphere, ""},
+    {BitBtn9,  window,  {16, 280},  {313, 33}, lesson(6).caption, Sphere, ""},
+    {BitBtn11, window,  {16, 440},  {313, 33}, "O programie",     Sphere, ""},
     // next and check in both exercise panels: glyph only, so they are named for a screen reader
-    {BitBtn3,  Panel2,  {320, 184}, {41, 33},  "",                                  Arrow,  "Następne zadanie"},
-    {BitBtn4,  Panel2,  {272, 184}, {41, 33},  "",                                  Tick,   "Sprawdź"},
-    {BitBtn8,  Panel12, {320, 184}, {41, 33},  "",                                  Arrow,  "Następne zadanie"},
-    {BitBtn10, Panel12, {272, 184}, {41, 33},  "",                                  Tick,   "Sprawdź"},
+    {BitBtn3,  Panel2,  {320, 184}, {41, 33},  "",                Arrow,  "Następne zadanie"},
+    {BitBtn4,  Panel2,  {272, 184}, {41, 33},  "",                Tick,   "Sprawdź"},
+    {BitBtn8,  Panel12, {320, 184}, {41, 33},  "",                Arrow,  "Następne zadanie"},
+    {BitBtn10, Panel12, {272, 184}, {41, 33},  "",                Tick,   "Sprawdź"},
 };
 // clang-format on
 
@@ -248,7 +250,8 @@ constexpr ButtonEntry buttonTable[] = {
 // characters and starts empty.
 // clang-format off
 constexpr EditEntry editTable[] = {
-    {MaskEdit1, Panel2,  {192, 120}, {41, 26}, 16},
+    // where lesson 3's task puts it, under the fraction bar
+    {MaskEdit1, Panel2,  {answerEditUnderFractionBar.left, answerEditUnderFractionBar.top}, {41, 26}, 16},
     {MaskEdit4, Panel10, {176, 40},  {41, 26}, 16},
     {MaskEdit5, Panel11, {168, 32},  {49, 26}, 16},
     {MaskEdit2, Panel8,  {160, 43},  {49, 26}, 16},

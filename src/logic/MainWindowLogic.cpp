@@ -3,6 +3,8 @@
 
 #include "MainWindowLogic.h"
 
+#include "LessonTable.h"
+
 namespace zarnilo {
 
 MainWindowLogic::MainWindowLogic(Display &display, Timers &timers, Clock &clock)
@@ -13,10 +15,10 @@ MainWindowLogic::MainWindowLogic(Display &display, Timers &timers, Clock &clock)
 MainWindowLogic::MainWindowLogic(Display &display, Timers &timers, Clock &clock, RandomSource &random)
     : generators(m_state, display, random, clock),
       lessons(m_state, display, timers, generators),
-      checks(m_state, display, timers, generators),
+      face(m_state, display, timers),
+      checks(m_state, display, face, generators),
       reveals(m_state, display),
-      shift(m_state, display),
-      face(m_state, display, timers)
+      shift(m_state, display)
 {
 }
 
@@ -32,21 +34,21 @@ void MainWindowLogic::onTick(Timer timer)
     }
 }
 
-bool MainWindowLogic::onClick(Item button)
+WindowRequest MainWindowLogic::onClick(Item button)
 {
-    switch (button) {
-    case Item::BitBtn1: lessons.BitBtn1Click(); return true;
-    case Item::BitBtn2: lessons.BitBtn2Click(); return true;
-    case Item::BitBtn5: lessons.BitBtn5Click(); return true;
-    case Item::BitBtn6: lessons.BitBtn6Click(); return true;
-    case Item::BitBtn7: lessons.BitBtn7Click(); return true;
-    case Item::BitBtn9: lessons.BitBtn9Click(); return true;
-    case Item::BitBtn4: checks.BitBtn4Click(); return true;
-    case Item::BitBtn10: checks.BitBtn10Click(); return true;
-    case Item::BitBtn3:
-    case Item::BitBtn8: checks.BitBtn3Click(); return true; // one next command for both panels
-    default: return false;
+    if (const Lesson *lesson = lessonOn(button)) {
+        (lessons.*lesson->command)();
+        return WindowRequest::None;
     }
+    switch (button) {
+    case Item::BitBtn4: checks.BitBtn4Click(); break;
+    case Item::BitBtn10: checks.BitBtn10Click(); break;
+    case Item::BitBtn3:
+    case Item::BitBtn8: checks.BitBtn3Click(); break; // one next command for both panels
+    case Item::BitBtn11: return WindowRequest::ShowAboutWindow;
+    default: break;
+    }
+    return WindowRequest::None;
 }
 
 void MainWindowLogic::onTextChanged(Item edit)

@@ -14,10 +14,17 @@
 #include "Lessons.h"
 #include "RandomSource.h"
 
+#include <string>
+
 namespace zarnilo {
 
+/// What a click asks of the window itself, beyond the items the logic changes through `Display`.
+enum class WindowRequest : bool { None,
+                                  ShowAboutWindow };
+
 /// Everything the main window does, without the window: its state, its commands and its tick
-/// handlers, acting on a `Display` and `Timers` that the window (or a test) provides.
+/// handlers, acting on a `Display` and `Timers` that the window (or a test) provides. The window
+/// comes in only through `FormCreate`, `setDecimalSeparator` and the three `on` entries.
 class MainWindowLogic {
     // First, so that it exists before the parts that refer to it.
     LessonState m_state;
@@ -32,20 +39,26 @@ public:
     LessonState &state() { return m_state; }
     const LessonState &state() const { return m_state; }
 
-    Generators generators;
-    Lessons lessons;
-    AnswerChecks checks;
-    RevealSequences reveals;
-    ShiftDemonstration shift;
-    FeedbackFace face;
+    /// The creation handler of the main window: the start values of the state.
+    void FormCreate() { lessons.FormCreate(); }
+    /// The regional decimal separator, given again whenever the system's settings change.
+    void setDecimalSeparator(std::string separator) { generators.setDecimalSeparator(std::move(separator)); }
 
     /// Delivers one tick of a timer to its handler.
     void onTick(Timer timer);
-    /// Delivers a click of a button to its command; false for a button the logic has no command
-    /// for (the About button, whose window is the window's own business).
-    bool onClick(Item button);
+    /// Delivers a click of a button to its command; what is left for the window to do itself
+    /// (the About button's window is the window's own business).
+    WindowRequest onClick(Item button);
     /// Delivers a change of an edit's text to its change handler, where it has one.
     void onTextChanged(Item edit);
+
+    // The handlers by the form's parts, which the tests also call one by one.
+    Generators generators;
+    Lessons lessons;
+    FeedbackFace face;
+    AnswerChecks checks;
+    RevealSequences reveals;
+    ShiftDemonstration shift;
 };
 
 } // namespace zarnilo

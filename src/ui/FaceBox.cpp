@@ -28,7 +28,7 @@ void FaceBox::setBoxVisible(bool visible)
 
 void FaceBox::drawFrame(ImageSet set, int frame)
 {
-    if (frame < 0 || frame > 9 || !isVisible())
+    if (frame < 0 || frame >= faceFrameCount || !isVisible())
         return;
     QPainter painter(&m_drawn);
     pictures::drawFaceFrame(painter, QPoint(0, 0), set, frame);

@@ -11,6 +11,7 @@
 #include "GlyphButton.h"
 #include "PictureItem.h"
 #include "FormDescription.h"
+#include "LessonTable.h"
 #include "SpokenText.h"
 
 #include <QAccessible>
@@ -38,21 +39,6 @@ bool isWindowed(const QWidget *widget)
     return qobject_cast<const FormPanel *>(widget) || qobject_cast<const GlyphButton *>(widget) ||
            qobject_cast<const AnswerEdit *>(widget);
 }
-
-/// Each worked example takes the focus right after its own lesson's button, so that the pupil who
-/// chose a lesson hears its example with the next Tab, whatever the animation shows at the moment.
-/// Panels draw no focus mark: a sighted pupil sees nothing new.
-constexpr struct {
-    Item lessonButton;
-    Item explanationPanel;
-} workedExampleStops[] = {
-    {Item::BitBtn1, Item::Panel1},
-    {Item::BitBtn2, Item::Panel3},
-    {Item::BitBtn5, Item::Panel4},
-    {Item::BitBtn6, Item::Panel5},
-    {Item::BitBtn7, Item::Panel6},
-    {Item::BitBtn9, Item::Panel7},
-};
 
 } // namespace
 
@@ -110,12 +96,16 @@ void WidgetDisplay::linkTabOrder()
         QWidget::setTabOrder(widget(order[i - 1]), widget(order[i]));
 }
 
+// Each worked example takes the focus right after its own lesson's button, so that the pupil who
+// chose a lesson hears its example with the next Tab, whatever the animation shows at the moment.
+// Panels draw no focus mark: a sighted pupil sees nothing new.
 void WidgetDisplay::letWorkedExamplesBeHeard()
 {
-    for (const auto &[button, panel] : workedExampleStops) {
-        Announcer::readAsAWhole(widget(panel));
-        widget(panel)->setFocusPolicy(Qt::TabFocus);
-        QWidget::setTabOrder(widget(button), widget(panel));
+    for (const Lesson &lesson : lessonTable) {
+        QWidget *example = widget(lesson.explanationPanel);
+        Announcer::readAsAWhole(example);
+        example->setFocusPolicy(Qt::TabFocus);
+        QWidget::setTabOrder(widget(lesson.button), example);
     }
 }
 

@@ -37,7 +37,7 @@ TFormatka4::TFormatka4(Clock *clock, QWidget *parent)
     followDevicePixelRatio(this);
     bindHandlers();
     readDecimalSeparator();
-    m_logic.lessons.FormCreate();
+    m_logic.FormCreate();
     m_display.widget(Item::BitBtn1)->setFocus(); // the first stop of the Tab order
 }
 
@@ -46,10 +46,8 @@ void TFormatka4::bindHandlers()
     for (const auto &entry : form::buttons()) {
         auto *button = qobject_cast<QPushButton *>(m_display.widget(entry.item));
         connect(button, &QPushButton::clicked, this, [this, item = entry.item] {
-            if (item == Item::BitBtn11)
+            if (m_logic.onClick(item) == WindowRequest::ShowAboutWindow)
                 BitBtn11Click();
-            else
-                m_logic.onClick(item);
         });
     }
     for (const auto &entry : form::edits()) {
@@ -60,7 +58,7 @@ void TFormatka4::bindHandlers()
 
 void TFormatka4::readDecimalSeparator()
 {
-    m_logic.generators.setDecimalSeparator(QLocale().decimalPoint().toStdString());
+    m_logic.setDecimalSeparator(QLocale().decimalPoint().toStdString());
 }
 
 // The About window is shown as this window's child (transient for it on X11, its toplevel's

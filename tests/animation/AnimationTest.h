@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "LogicHarness.h"
+#include "EngineRig.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ namespace zarnilo::testing {
 /// The main window started up as the program starts, with its clock at 0 ms.
 class AnimationTest : public ::testing::Test {
 protected:
-    LogicHarness app;
+    EngineRig app{Draws::FromTheClock};
 
     /// Moves simulated time on to `milliseconds` since start-up, delivering the ticks due on the way.
     void advanceTo(std::int64_t milliseconds)
@@ -40,12 +40,12 @@ protected:
     /// Answers the task on screen right or wrong and clicks the tick button of its panel.
     void check(bool right)
     {
-        if (app.state().ExerciseKind == 4) {
+        if (app.state.ExerciseKind == 4) {
             app.type(Item::MaskEdit6, right ? app.display.caption(Item::Label117) : "x");
             app.type(Item::MaskEdit7, right ? app.display.caption(Item::Label119) : "x");
             app.click(Item::BitBtn10);
         } else {
-            app.type(Item::MaskEdit1, right ? app.state().ExpectedAnswer : "x");
+            app.type(Item::MaskEdit1, right ? app.state.ExpectedAnswer : "x");
             app.click(Item::BitBtn4);
         }
     }

@@ -86,23 +86,23 @@ TEST_P(FaceWalkTest, walksFromTenToZeroAndBackInTwentyStepsThenRestsWithItsBoxHi
 
     for (int tick = 1; tick <= 20; ++tick) {
         advanceTo(checkedAt + 100 * tick);
-        EXPECT_EQ(app.state().FaceFrame, walk[tick - 1]) << "stepper tick " << tick;
-        EXPECT_EQ(app.state().FaceStep, tick >= 10 && tick < 20 ? +1 : -1) << "stepper tick " << tick;
+        EXPECT_EQ(app.state.FaceFrame, walk[tick - 1]) << "stepper tick " << tick;
+        EXPECT_EQ(app.state.FaceStep, tick >= 10 && tick < 20 ? +1 : -1) << "stepper tick " << tick;
         EXPECT_EQ(stepperInterval(), tick < 20 ? 100 : 0) << "stepper tick " << tick;
     }
 
-    EXPECT_FALSE(app.state().AnswerCorrect);
+    EXPECT_FALSE(app.state.AnswerCorrect);
     EXPECT_FALSE(app.display.visibleFlag(box));
     EXPECT_TRUE(app.display.facePixels(box).empty()) << "hiding the box wipes the face";
     advanceTo(checkedAt + 5000);
-    EXPECT_EQ(app.state().FaceFrame, 10) << "the stepper stays stopped";
-    EXPECT_EQ(app.state().FaceStep, -1);
+    EXPECT_EQ(app.state.FaceFrame, 10) << "the stepper stays stopped";
+    EXPECT_EQ(app.state.FaceStep, -1);
 
     // The next judgement shows the box again and starts the same walk anew.
     check(true);
     EXPECT_TRUE(app.display.visibleFlag(box));
     advanceTo(checkedAt + 5100);
-    EXPECT_EQ(app.state().FaceFrame, 9);
+    EXPECT_EQ(app.state.FaceFrame, 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Panels, FaceWalkTest,
@@ -133,13 +133,13 @@ TEST_P(FaceJudgementTest, drawsEachFrameOnceFromTheRightSetAndEndsTwoSecondsAfte
         check(*c.secondRight);
     EXPECT_EQ(app.timers.nextTick(Timer::Timer2), checkedAt + 800) << "the stepper keeps its rhythm";
     if (c.secondRight == false) {
-        EXPECT_EQ(app.display.caption(Label4), "Odp:  " + app.state().ExpectedAnswer);
+        EXPECT_EQ(app.display.caption(Label4), "Odp:  " + app.state.ExpectedAnswer);
     }
     const std::vector<Draw> after = drawsUntil(checkedAt + 1999);
 
     expectAllFrom(before, PaintBox1, c.before, "before the second check");
     expectAllFrom(after, PaintBox1, c.after, "after the second check");
-    EXPECT_EQ(app.state().FaceFrame, 9);
+    EXPECT_EQ(app.state.FaceFrame, 9);
     EXPECT_EQ(stepperInterval(), 100);
 
     // The painter draws the rest position once before the first stepper tick, then each frame of
@@ -154,9 +154,9 @@ TEST_P(FaceJudgementTest, drawsEachFrameOnceFromTheRightSetAndEndsTwoSecondsAfte
     EXPECT_EQ(framesOf(app.display.facePixels(PaintBox1)), framesOf(drawn));
 
     advanceTo(checkedAt + 2000);
-    EXPECT_EQ(app.state().FaceFrame, 10);
+    EXPECT_EQ(app.state.FaceFrame, 10);
     EXPECT_EQ(stepperInterval(), 0);
-    EXPECT_FALSE(app.state().AnswerCorrect);
+    EXPECT_FALSE(app.state.AnswerCorrect);
     EXPECT_FALSE(app.display.visibleFlag(PaintBox1));
 }
 
@@ -225,7 +225,7 @@ TEST_P(FaceLessonChangeTest, carriesTheRestOfTheFaceOverToTheOtherPanelsBox)
 
     expectAllFrom(drawsUntil(checkedAt + 1020), c.fromBox, buzia1, "before the lesson change");
     app.click(c.toLesson);
-    EXPECT_EQ(app.state().FaceFrame, 0) << "the lesson command leaves the face alone";
+    EXPECT_EQ(app.state.FaceFrame, 0) << "the lesson command leaves the face alone";
     EXPECT_EQ(stepperInterval(), 100);
     expectAllFrom(drawsUntil(checkedAt + 1999), c.toBox, buzia1, "after the lesson change");
     EXPECT_FALSE(app.display.facePixels(c.toBox).empty());
@@ -291,7 +291,7 @@ TEST_P(FaceHistoryTest, leavesNoFaceInEitherBoxOnceItsTimeIsOver)
                     break;
                 advanceTo(checked + moment + step.after);
                 if (moment >= 400 && &step == &c.steps.front()) {
-                    const Item box = app.state().ExerciseKind == 4 ? PaintBox2 : PaintBox1;
+                    const Item box = app.state.ExerciseKind == 4 ? PaintBox2 : PaintBox1;
                     EXPECT_FALSE(app.display.facePixels(box).empty()) << "the face shows before the first step";
                 }
                 if (step.lessonButton)
@@ -351,7 +351,7 @@ TEST_F(FeedbackFaceTest, thePainterAtRestAsksOnlyForTheRestFrameBeforeAnyLessonA
     };
 
     expectRestingDraws(drawsUntil(3000), "before any lesson");
-    EXPECT_EQ(app.state().ExerciseKind, 0);
+    EXPECT_EQ(app.state.ExerciseKind, 0);
 
     app.click(BitBtn6);
     expectRestingDraws(drawsUntil(6000), "in a lesson, before any answer");

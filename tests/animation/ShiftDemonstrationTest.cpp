@@ -90,8 +90,8 @@ TEST_F(ShiftDemonstrationTest, stepsThroughTheRowsOneASecondTurningAtTheFirstAnd
             const std::string when = "tick " + std::to_string(tick);
             expectShowing(stretch.firstRow + stretch.step * (tick - stretch.first), stretch.way, when);
             expectPlacedAfterTheEquation(when);
-            EXPECT_GE(app.state().ShiftRow, 1) << when;
-            EXPECT_LE(app.state().ShiftRow, 12) << when;
+            EXPECT_GE(app.state.ShiftRow, 1) << when;
+            EXPECT_LE(app.state.ShiftRow, 12) << when;
         }
     }
     EXPECT_TRUE(app.display.isShown(Label20));
@@ -135,7 +135,7 @@ TEST_F(ShiftDemonstrationTest, leftAfterRowEightItShowsRowEightForAnotherSecondT
     EXPECT_FALSE(app.display.isShown(Label20));
     advanceTo(17400);
     expectShowing(8, Way::Left, "while away");
-    EXPECT_EQ(app.state().ShiftRow, 9); // already pointing at the next row
+    EXPECT_EQ(app.state.ShiftRow, 9); // already pointing at the next row
 
     app.click(BitBtn2);
     EXPECT_TRUE(app.display.isShown(Label20));

@@ -40,7 +40,7 @@ sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 import x11_driving  # noqa: E402
-from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, solve, telling_task, wrong  # noqa: E402
+from lessons_by_ear import CHECK, CUE_NAMES, LESSONS, NEXT, Failure, every_lesson, play_all, solve, telling_task, wrong  # noqa: E402
 from lessons_by_ear import said as answer_as_said  # noqa: E402
 
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
@@ -240,8 +240,9 @@ class Pupil:
     # -- one lesson --
 
     def choose(self, lesson):
-        name = LESSONS[lesson - 1].strip()
-        self.tab_to(lambda said: name in said and "Zadanie:" not in said, f"the button of lesson {lesson}")
+        button = LESSONS[lesson - 1].strip()
+        self.tab_to(lambda said: button in said and "Zadanie:" not in said, f"the button of lesson {lesson}")
+        name = CUE_NAMES[lesson - 1]
         for _ in range(50):  # chosen again until the task tells a right verdict from a slip
             said = self.press("space")
             cue = next((line for line in said if f"{name}. Zadanie: " in line), None)

@@ -44,7 +44,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 import x11_driving  # noqa: E402
-from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, said, solve, wrong  # noqa: E402
+from lessons_by_ear import CHECK, CUE_NAMES, LESSONS, NEXT, Failure, every_lesson, play_all, said, solve, wrong  # noqa: E402
 from lessons_by_ear import telling_task  # noqa: E402
 
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
@@ -256,7 +256,7 @@ class Pupil:
             self.listener.events.clear()
             self.key("space")
             cue = self.heard(lambda kind, source, text: kind == "announcement", "lesson cue")
-            if not cue.startswith(LESSONS[lesson - 1].strip() + ". Zadanie: "):
+            if not cue.startswith(CUE_NAMES[lesson - 1] + ". Zadanie: "):
                 raise Failure(f"lesson {lesson}: choosing it said {cue!r}")
             if telling_task(cue.split("Zadanie: ", 1)[1].split(". Przykład", 1)[0]):
                 break

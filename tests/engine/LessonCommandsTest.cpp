@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "EngineRig.h"
+#include "FormDescription.h"
 
 #include "NumberText.h"
 
@@ -246,6 +247,21 @@ TEST(LessonCommands, theSameLessonAgainRestartsItsExampleButNotItsTimer)
         EXPECT_EQ(rig.state.RevealTick, 0);
         EXPECT_TRUE(rig.timers.ticks(timer));
         EXPECT_EQ(rig.timers.nextTick(timer), due) << "the timer runs on its rhythm";
+    }
+}
+
+// Every button of the window reaches its command through the one dispatcher (each command tells the
+// pupil something); only the About button comes back, as the window's own business.
+TEST(Dispatcher, everyClickGoesThroughTheLogicAndOnlyTheAboutButtonComesBack)
+{
+    for (const form::ButtonEntry &button : form::buttons()) {
+        EngineRig rig(Draws::FromTheClock);
+        rig.click(BitBtn1);
+        rig.display.announcements.clear();
+        const WindowRequest request = rig.logic.onClick(button.item);
+        const bool about = button.item == BitBtn11;
+        EXPECT_EQ(request, about ? WindowRequest::ShowAboutWindow : WindowRequest::None) << nameOf(button.item);
+        EXPECT_EQ(rig.display.announcements.size(), about ? 0u : 1u) << nameOf(button.item);
     }
 }
 

@@ -5,14 +5,15 @@
 // and where Tab leads to its worked example and to the answer.
 
 #include "EngineRig.h"
-#include "LogicHarness.h"
-#include "LessonCues.h"
 #include "FormDescription.h"
+#include "LessonCues.h"
+#include "LessonTable.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 namespace zarnilo {
 namespace {
@@ -46,34 +47,49 @@ TEST(LessonCue, choosingALessonSaysItsNameItsTaskAndWhereTheAnswerGoes)
     }
 }
 
-// Whatever the lesson and its task, the cue is said once, names the lesson as its button does and
-// reads the very task that its answer edit reads.
-TEST(LessonCue, everyLessonIsToldOnceWithTheTaskItsEditReads)
+// The captions "cz. 1" and "cz. 2" read aloud as letters; the cue says the words.
+TEST(LessonCue, lessonsFiveAndSixAreHeardInWholeWords)
 {
-    const Item buttons[] = {BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn9};
-    for (int lesson = 1; lesson <= 6; ++lesson) {
-        LogicHarness rig;
-        rig.click(BitBtn1); // a lesson left for another: the cue is the new lesson's
-        rig.display.announcements.clear();
-        rig.click(buttons[lesson - 1]);
-        ASSERT_EQ(rig.display.announcements.size(), 1u) << "lesson " << lesson;
-        const std::string &cue = rig.display.announcements.front();
-        const std::string name(spoken::lessonName(lesson));
-        EXPECT_TRUE(cue.starts_with(name + ". Zadanie: " + rig.logic.generators.spokenTask() + ". ")) << cue;
-        const Item edit = lesson == 4 ? MaskEdit6 : MaskEdit1;
-        EXPECT_EQ(rig.display.accessibleDescription(edit), rig.logic.generators.spokenTask()) << "lesson " << lesson;
+    const std::pair<int, std::string> cases[] = {{5, "Działania na potęgach, część pierwsza"},
+                                                 {6, "Działania na potęgach, część druga"}};
+    for (const auto &[number, name] : cases) {
+        EngineRig rig(Draws::FromTheClock);
+        clickLesson(rig, number);
+        ASSERT_EQ(rig.display.announcements.size(), 1u);
+        EXPECT_TRUE(rig.display.announcements.front().starts_with(name + ". Zadanie: "))
+            << rig.display.announcements.front();
     }
 }
 
+// Whatever the lesson and its task, the cue is said once, names the lesson and reads the very task
+// that its answer edit reads.
+TEST(LessonCue, everyLessonIsToldOnceWithTheTaskItsEditReads)
+{
+    for (const Lesson &lesson : lessonTable) {
+        EngineRig rig(Draws::FromTheClock);
+        rig.click(BitBtn1); // a lesson left for another: the cue is the new lesson's
+        rig.display.announcements.clear();
+        rig.click(lesson.button);
+        ASSERT_EQ(rig.display.announcements.size(), 1u) << "lesson " << lesson.number;
+        const std::string &cue = rig.display.announcements.front();
+        const std::string name(spokenName(lesson));
+        EXPECT_TRUE(cue.starts_with(name + ". Zadanie: " + rig.state.SpokenTask + ". ")) << cue;
+        for (const JudgedEdit &judged : lesson.exercise.judged)
+            EXPECT_EQ(rig.display.accessibleDescription(judged.edit), rig.state.SpokenTask) << "lesson " << lesson.number;
+    }
+}
+
+// The form takes its lesson buttons' captions from the lesson table; a screen reader hears them
+// without their trailing blanks, unless the table gives words of its own.
 TEST(LessonCue, lessonsAreNamedByTheirButtonsCaptions)
 {
-    const Item buttons[] = {BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn9};
-    for (int lesson = 1; lesson <= 6; ++lesson) {
-        const auto entry = std::ranges::find(form::buttons(), buttons[lesson - 1], &form::ButtonEntry::item);
+    for (const Lesson &lesson : lessonTable) {
+        const auto entry = std::ranges::find(form::buttons(), lesson.button, &form::ButtonEntry::item);
         ASSERT_NE(entry, form::buttons().end());
+        EXPECT_EQ(entry->caption, lesson.caption) << "lesson " << lesson.number;
         std::string caption(entry->caption);
         caption.erase(caption.find_last_not_of(' ') + 1);
-        EXPECT_EQ(spoken::lessonName(lesson), caption);
+        EXPECT_EQ(spoken::lessonName(lesson.number), lesson.spokenAs.empty() ? caption : lesson.spokenAs);
     }
     EXPECT_EQ(spoken::lessonName(0), "");
     EXPECT_EQ(spoken::lessonName(7), "");

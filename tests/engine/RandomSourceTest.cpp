@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zarnilo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "LogicHarness.h"
+#include "EngineRig.h"
 
 #include "Generators.h"
 #include "RandomSource.h"
@@ -105,9 +105,9 @@ TEST(SeededRandom, oneSeedGivesOneSequence)
 }
 
 /// Everything a task writes, in every lesson.
-std::vector<std::string> taskOnScreen(LogicHarness &h)
+std::vector<std::string> taskOnScreen(EngineRig &h)
 {
-    std::vector<std::string> task{h.state().ExpectedAnswer, std::to_string(h.state().ExerciseKind)};
+    std::vector<std::string> task{h.state.ExpectedAnswer, std::to_string(h.state.ExerciseKind)};
     for (Item item : {Label2, Label22, Label23, Label117, Label119, Label112, Label115, Label108, Label109,
                       Label100, Label101, Label93, Label96})
         task.push_back(h.display.caption(item));
@@ -132,19 +132,18 @@ bool exponentShiftAcceptedAt(std::uint32_t milliseconds)
 
 TEST(TaskSeeds, twoTasksWithinOneClockStepAreTheSame)
 {
-    const Item lessonButtons[] = {BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn9};
-    for (int lesson = 1; lesson <= 6; ++lesson) {
-        SCOPED_TRACE(::testing::Message() << "lesson " << lesson);
-        LogicHarness h;
+    for (const Lesson &lesson : lessonTable) {
+        SCOPED_TRACE(::testing::Message() << "lesson " << lesson.number);
+        EngineRig h(Draws::FromTheClock);
         h.clock.step = 0;
         std::set<std::vector<std::string>> distinct;
         for (std::uint32_t moment = 0; moment < 20; ++moment) {
             h.clock.time = 36'000'000u + moment * 1009u + moment * moment * 37u; // no fixed rhythm
-            if (lesson == 2 && !exponentShiftAcceptedAt(h.clock.time))
+            if (lesson.generator == &Generators::NewExponentShiftTask && !exponentShiftAcceptedAt(h.clock.time))
                 continue;
-            h.click(lessonButtons[lesson - 1]);
+            h.click(lesson.button);
             const auto first = taskOnScreen(h);
-            h.click(lesson == 4 ? BitBtn8 : BitBtn3);
+            h.click(lesson.exercise.nextButton);
             EXPECT_EQ(taskOnScreen(h), first) << "at " << h.clock.time;
             distinct.insert(first);
         }

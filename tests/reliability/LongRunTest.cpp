@@ -8,6 +8,8 @@
 #include "DrivenWindowFixture.h"
 #include "QtTestMain.h"
 
+#include "LessonTable.h"
+
 #include <QFile>
 #include <QTest>
 #include <QWindow>
@@ -61,7 +63,6 @@ Memory memoryNow()
     return {residentBytes(), heapBytes()};
 }
 
-const Item lessonButtons[] = {Item::BitBtn1, Item::BitBtn2, Item::BitBtn5, Item::BitBtn6, Item::BitBtn7, Item::BitBtn9};
 // The lessons in the order the class goes through them: lesson 1, whose worked example animates
 // longest, most often.
 const int lessonRound[] = {0, 1, 0, 2, 0, 3, 4, 0, 5};
@@ -129,7 +130,7 @@ void LongRunTest::runUntil(std::int64_t totalTicks)
 {
     while (m_timers->totalTicks() < totalTicks && m_broken.isEmpty()) {
         if (m_step % 300 == 0) {
-            click(lessonButtons[lessonRound[(m_step / 300) % std::size(lessonRound)]]);
+            click(lessonTable[lessonRound[(m_step / 300) % std::size(lessonRound)]].button);
             ++m_lessonChanges;
         }
         if (m_step % 25 == 5) {

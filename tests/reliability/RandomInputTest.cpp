@@ -16,6 +16,8 @@
 #include "DrivenWindowFixture.h"
 #include "QtTestMain.h"
 
+#include "LessonTable.h"
+
 #include "o_programie_Unit.h"
 
 #include <QClipboard>
@@ -198,8 +200,6 @@ const KeyStroke keyStrokes[] = {
     {Qt::Key_Tab, Qt::ShiftModifier, "Shift+Tab"},
 };
 
-const Item lessonButtons[] = {Item::BitBtn1, Item::BitBtn2, Item::BitBtn5, Item::BitBtn6, Item::BitBtn7, Item::BitBtn9};
-
 // QTest's notes on input that no widget took (a click on a label, a key on the background)
 // would fill the log a hundred thousand times over; everything else goes through.
 QtMessageHandler previousMessageHandler = nullptr;
@@ -372,7 +372,7 @@ void RandomInputTest::whileAboutIsOpen()
     m_timers->advance(static_cast<std::int64_t>(m_aboutDraws() % 3000));
     const LessonState &state = m_window->logic().state();
     const int kind = state.ExerciseKind;
-    const Item lesson = lessonButtons[m_aboutDraws() % 6];
+    const Item lesson = lessonTable[m_aboutDraws() % std::size(lessonTable)].button;
     QWidget *button = m_window->display().widget(lesson);
     clickInWindow(button->mapTo(m_window.get(), button->rect().center()));
     if (state.ExerciseKind != kind)
@@ -423,7 +423,7 @@ QString RandomInputTest::runEvent(EventKind kind, const Draws &draws)
             .arg(target->objectName());
     }
     case EventKind::LessonButton: {
-        QWidget *button = m_window->display().widget(lessonButtons[draws.a % 6]);
+        QWidget *button = m_window->display().widget(lessonTable[draws.a % std::size(lessonTable)].button);
         clickInWindow(button->mapTo(window, button->rect().center()));
         return QStringLiteral("lesson button %1").arg(button->objectName());
     }

@@ -355,7 +355,8 @@ std::string decimal(std::int64_t numerator, std::int64_t denominator)
     if (decimals > 0) {
         if (digits.size() <= decimals)
             digits.insert(0, decimals - digits.size() + 1, '0');
-        digits.insert(digits.size() - decimals, ",");
+        const std::size_t point = digits.size() - decimals;
+        digits = digits.substr(0, point) + ',' + digits.substr(point);
     }
     return negative ? "-" + digits : digits;
 }

@@ -15,6 +15,11 @@ LESSONS = [
     "Działania na potęgach cz. 1 ",
     "Działania na potęgach  cz. 2",
 ]
+# What the lesson cue calls each lesson: the caption without its blanks, but "cz. 1" and "cz. 2" in words.
+CUE_NAMES = [name.strip() for name in LESSONS[:4]] + [
+    "Działania na potęgach, część pierwsza",
+    "Działania na potęgach, część druga",
+]
 CHECK = "Sprawdź"
 NEXT = "Następne zadanie"
 

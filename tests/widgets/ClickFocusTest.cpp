@@ -9,6 +9,7 @@
 #include "WindowDriving.h"
 
 #include "formatka4_Unit.h"
+#include "LessonTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -23,14 +24,6 @@ using namespace zarnilo::testing;
 using enum Item;
 
 namespace {
-
-/// Each lesson's button and the panel of its worked example.
-struct Lesson {
-    Item button;
-    Item workedExample;
-};
-
-constexpr Lesson lessons[] = {{BitBtn1, Panel1}, {BitBtn2, Panel3}, {BitBtn5, Panel4}, {BitBtn6, Panel5}, {BitBtn7, Panel6}, {BitBtn9, Panel7}};
 
 bool takesInput(const QWidget *widget)
 {
@@ -119,23 +112,23 @@ bool ClickFocusTest::clickKeepsFocus(const QPoint &at, const QString &what)
 void ClickFocusTest::clicksOnWhatIsNotAnEditOrAButtonLeaveTheFocus_data()
 {
     QTest::addColumn<int>("lesson");
-    for (int lesson = 1; lesson <= 6; ++lesson)
-        QTest::addRow("lesson %d", lesson) << lesson;
+    for (const Lesson &row : lessonTable)
+        QTest::addRow("lesson %d", row.number) << row.number;
 }
 
 void ClickFocusTest::clicksOnWhatIsNotAnEditOrAButtonLeaveTheFocus()
 {
     QFETCH(int, lesson);
-    const Lesson &on = lessons[lesson - 1];
+    const Lesson &on = zarnilo::lesson(lesson);
     clickWhereItLies(*m_window, on.button);
-    QVERIFY(item(on.workedExample)->isVisible());
+    QVERIFY(item(on.explanationPanel)->isVisible());
     QLineEdit *edit = answerEdit();
     QVERIFY(edit);
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, edit->mapTo(m_window.get(), edit->rect().center()));
     QCOMPARE(QApplication::focusWidget(), edit);
 
     // The worked example where the pupil's eye is: its middle, over its formula.
-    const QWidget *example = item(on.workedExample);
+    const QWidget *example = item(on.explanationPanel);
     QVERIFY(clickKeepsFocus(example->mapTo(m_window.get(), example->rect().center()), "the worked example"));
 
     // Every item that shows, but the edits and buttons, and the window's own background. The worked
@@ -153,8 +146,7 @@ void ClickFocusTest::clicksOnWhatIsNotAnEditOrAButtonLeaveTheFocus()
     const std::optional<QPoint> background = onTheBackground(*m_window);
     QVERIFY(background);
     QVERIFY(clickKeepsFocus(*background, QStringLiteral("the window's background")));
-    const Item faceBox = on.workedExample == Panel5 ? PaintBox2 : PaintBox1;
-    for (Item shown : {on.workedExample, faceBox, Shape8})
+    for (Item shown : {on.explanationPanel, on.exercise.faceBox, Shape8})
         QVERIFY2(clicked.contains(QString::fromUtf8(nameOf(shown))), qPrintable(clicked.join(u' ')));
 
     QTest::keyClick(m_window->windowHandle(), '7');

@@ -12,6 +12,7 @@
 #include "FormPanel.h"
 #include "formatka4_Unit.h"
 #include "FormDescription.h"
+#include "LessonTable.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -30,8 +31,6 @@ using namespace zarnilo;
 using namespace zarnilo::testing;
 
 namespace {
-
-constexpr Item lessonButtons[] = {Item::BitBtn1, Item::BitBtn2, Item::BitBtn5, Item::BitBtn6, Item::BitBtn7, Item::BitBtn9};
 
 bool isFaceColour(QRgb pixel)
 {
@@ -94,7 +93,7 @@ void OutOfSightTest::cleanup()
 void OutOfSightTest::chooseLesson(int lesson, const QString &subPanel)
 {
     for (int attempt = 0; attempt < 200; ++attempt) {
-        clickWhereItLies(*m_window, lessonButtons[lesson - 1]);
+        clickWhereItLies(*m_window, zarnilo::lesson(lesson).button);
         if (subPanel.isEmpty() || item(subPanel)->isVisible())
             return;
         QTest::qWait(3);
@@ -164,8 +163,12 @@ void OutOfSightTest::tabCycleInEachLesson_data()
     // The worked example of the lesson on is a Tab stop right after its lesson button.
     const auto row = [](const char *name, bool longTaskFirst, int lesson, const QString &subPanel, QStringList path) {
         static const std::array<std::pair<const char *, const char *>, 6> examples{{
-            {"BitBtn1", "Panel1"}, {"BitBtn2", "Panel3"}, {"BitBtn5", "Panel4"},
-            {"BitBtn6", "Panel5"}, {"BitBtn7", "Panel6"}, {"BitBtn9", "Panel7"},
+            {"BitBtn1", "Panel1"},
+            {"BitBtn2", "Panel3"},
+            {"BitBtn5", "Panel4"},
+            {"BitBtn6", "Panel5"},
+            {"BitBtn7", "Panel6"},
+            {"BitBtn9", "Panel7"},
         }};
         const auto &[button, example] = examples[static_cast<std::size_t>(lesson - 1)];
         path.insert(path.indexOf(button) + 1, example);

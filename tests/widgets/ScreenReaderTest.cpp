@@ -10,6 +10,7 @@
 #include "WindowDriving.h"
 
 #include "SpokenText.h"
+#include "LessonTable.h"
 #include "formatka4_Unit.h"
 #include "o_programie_Unit.h"
 
@@ -119,8 +120,7 @@ private slots:
     void answerEditsNameTheirUnknownAndReadTheTask()
     {
         QFETCH(int, lesson);
-        const Item buttons[] = {BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn9};
-        click(buttons[lesson - 1]);
+        click(zarnilo::lesson(lesson).button);
         for (int task = 0; task < 12; ++task) {
             const QString words = QString::fromStdString(m_window->logic().generators.spokenTask());
             QVERIFY(words.contains(QString::fromUtf8(spoken::unknown)));

@@ -39,7 +39,7 @@ QImage withoutBottomLeftColour(const QImage &image);
 QImage stretched(const QImage &image, QSize size);
 
 inline constexpr int faceSize = 40;
-inline constexpr int faceFrameCount = 10;
+using zarnilo::faceFrameCount; // frames per image set, as the logic counts them
 
 /// Frame `frame` of a face image set, 40 × 40, Format_ARGB32_Premultiplied: masked pixels fully
 /// transparent, the face's pixels fully opaque. Happy frames 8 and 9 and sad frame 9 are empty;

@@ -8,9 +8,10 @@
 #include "ScriptedRandom.h"
 #include "SimulatedTimers.h"
 
+#include "LessonTable.h"
 #include "MainWindowLogic.h"
 
-#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 #include <stdexcept>
@@ -20,33 +21,43 @@
 
 namespace zarnilo::testing {
 
-/// The main window's logic on the in-memory window, started up as the program starts, with draws
-/// that the test lists and a clock that stands still. Clicks and text changes reach their handlers
-/// through the logic's own wiring, as the window's do. The decimal separator is a comma, as on a
-/// Polish system.
+/// Where the tasks' numbers come from: the draws a test lists, or the program's own random source
+/// seeded from a clock that moves on a millisecond at every reading.
+enum class Draws : bool { Scripted,
+                          FromTheClock };
+
+/// The main window's logic on the in-memory window and simulated timers, started up as the
+/// program starts. Clicks, text changes and timer ticks reach their handlers through the logic's
+/// own entries, as the window's do. The decimal separator is a comma, as on a Polish system.
 struct EngineRig {
     MemoryDisplay display;
     SimulatedTimers timers;
     FakeClock clock;
     ScriptedRandom random;
-    MainWindowLogic logic{display, timers, clock, random};
+    SeededRandom seeded;
+    MainWindowLogic logic;
     LessonState &state = logic.state();
     Generators &generators = logic.generators;
     Lessons &lessons = logic.lessons;
     AnswerChecks &checks = logic.checks;
 
-    EngineRig()
+    explicit EngineRig(Draws draws = Draws::Scripted)
+        : clock(12 * 3600 * 1000, draws == Draws::FromTheClock ? 1 : 0),
+          logic(display, timers, clock, draws == Draws::Scripted ? static_cast<RandomSource &>(random) : seeded)
     {
+        timers.onTick = [this](Timer timer) { logic.onTick(timer); };
         display.onTextChanged = [this](Item edit) { logic.onTextChanged(edit); };
-        lessons.FormCreate();
-        generators.setDecimalSeparator(",");
+        logic.setDecimalSeparator(",");
+        logic.FormCreate();
     }
 
     EngineRig(const EngineRig &) = delete;
     EngineRig &operator=(const EngineRig &) = delete;
 
     std::string text(Item item) const { return display.caption(item); }
+    void click(Item button) { logic.onClick(button); }
     void type(Item edit, std::string_view text) { display.type(edit, text); }
+    void advance(std::int64_t milliseconds) { timers.advance(milliseconds); }
 };
 
 /// The raw draws that make a generator of `kind` draw the given numbers, listed as a pupil would
@@ -84,20 +95,10 @@ inline void scriptTask(EngineRig &rig, int kind, std::initializer_list<int> draw
     scriptTask(rig, kind, std::span(drawn.begin(), drawn.size()));
 }
 
-/// The lesson buttons, lesson 1 to 6, from the top of the column.
-inline constexpr std::array<Item, 6> lessonButtons = {
-    Item::BitBtn1,
-    Item::BitBtn2,
-    Item::BitBtn5,
-    Item::BitBtn6,
-    Item::BitBtn7,
-    Item::BitBtn9,
-};
-
 /// The pupil clicks the button of `lesson`.
 inline void clickLesson(EngineRig &rig, int lesson)
 {
-    rig.logic.onClick(lessonButtons[static_cast<std::size_t>(lesson - 1)]);
+    rig.click(zarnilo::lesson(lesson).button);
 }
 
 /// The pupil chooses `lesson`, whose first task is drawn from the given numbers.

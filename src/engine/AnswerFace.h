@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Items.h"
+
+namespace zarnilo {
+
+/// What judging an answer asks of the feedback face. The checks only ask; the animation layer
+/// runs the face, happy or sad as `AnswerCorrect` says at each of its frames.
+class AnswerFace {
+public:
+    virtual ~AnswerFace() = default;
+
+    /// The face fades in and out in `faceBox`; one that already runs goes on where it is.
+    virtual void start(Item faceBox) = 0;
+};
+
+} // namespace zarnilo

@@ -1,0 +1,156 @@
+// SPDX-FileCopyrightText: 2026 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Every fact of a lesson in one row: what its button says and which command it runs, which panels
+// it shows, which timer runs its worked example, which generator draws its tasks, and where the
+// pupil answers them. The lesson commands, the checks, the face, the window and the tests read
+// the lessons from here; a changed lesson is a changed row.
+
+#include "Generators.h"
+#include "Items.h"
+#include "Lessons.h"
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace zarnilo {
+
+/// Where the keyboard reaches an exercise panel: its Tab stops follow the first lesson button or
+/// the last one.
+enum class AnswerPlace : bool { AfterFirstLesson,
+                                AfterLastLesson };
+
+/// An edit the pupil answers in, and what its text must equal: the caption of one of the task's
+/// labels, or (no label) the `ExpectedAnswer` the generator left.
+struct JudgedEdit {
+    Item edit;
+    std::optional<Item> expectedCaption;
+};
+
+/// One of the two exercise panels with the items that judge an answer on it.
+struct ExercisePanel {
+    Item panel;
+    Item checkButton;
+    Item nextButton;
+    Item answerLabel;
+    Item faceBox;
+    /// All must be right; the right answer is told in this order.
+    std::span<const JudgedEdit> judged;
+    /// What the next task starts with empty, in this order.
+    std::span<const Item> emptiedForNextTask;
+    AnswerPlace answerPlace;
+};
+
+namespace lessonrows {
+using enum Item;
+inline constexpr JudgedEdit panel2Judged[] = {{MaskEdit1, std::nullopt}};
+// The root's index first, then the power under the root: the pair the task's exponent p/q gives.
+inline constexpr JudgedEdit panel12Judged[] = {{MaskEdit7, Label119}, {MaskEdit6, Label117}};
+// The sub-panel edits are emptied too: what the pupil sees there is what gets judged.
+inline constexpr Item panel2Emptied[] = {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5};
+inline constexpr Item panel12Emptied[] = {MaskEdit6, MaskEdit7};
+} // namespace lessonrows
+
+inline constexpr ExercisePanel panel2{Item::Panel2, Item::BitBtn4, Item::BitBtn3,
+                                      Item::Label4, Item::PaintBox1, lessonrows::panel2Judged,
+                                      lessonrows::panel2Emptied, AnswerPlace::AfterFirstLesson};
+inline constexpr ExercisePanel panel12{Item::Panel12, Item::BitBtn10, Item::BitBtn8,
+                                       Item::Label118, Item::PaintBox2, lessonrows::panel12Judged,
+                                       lessonrows::panel12Emptied, AnswerPlace::AfterLastLesson};
+
+/// The labels of Panel2 that show lesson 3's task as a power equal to 1 over the answer edit.
+inline constexpr Item fractionTaskLabels[] = {Item::Label22, Item::Label23, Item::Label36, Item::Label37,
+                                              Item::Label38};
+
+/// Which of Panel2's own task lines a lesson shows: the one line of `Label2`, the fraction, or
+/// neither, where the lesson's task lies in front of them and they stay as they were.
+enum class TaskLine : std::uint8_t { Label2,
+                                     Fraction,
+                                     Covered };
+
+/// A sub-panel of Panel2 with one task template of lesson 5 or 6, and its edit, whose text the
+/// window copies into MaskEdit1 to be judged.
+struct SubPanel {
+    Item panel;
+    Item edit;
+};
+
+namespace lessonrows {
+inline constexpr SubPanel lesson5SubPanels[] = {{Panel10, MaskEdit4}, {Panel11, MaskEdit5}};
+inline constexpr SubPanel lesson6SubPanels[] = {{Panel8, MaskEdit2}, {Panel9, MaskEdit3}};
+} // namespace lessonrows
+
+struct Lesson {
+    /// 1 to 6, as `ExerciseKind` numbers it, from the top of the column.
+    int number;
+    Item button;
+    void (Lessons::*command)();
+    /// The button's caption as designed, with the blanks some captions end with.
+    std::string_view caption;
+    /// What a screen reader calls the lesson where the caption's words do not read well aloud;
+    /// empty where the caption without its blanks is said.
+    std::string_view spokenAs;
+    Item explanationPanel;
+    /// The timer of its worked example; lessons 5 and 6 show theirs whole, without one.
+    std::optional<Timer> workedExampleTimer;
+    const ExercisePanel &exercise;
+    TaskLine taskLine;
+    /// The sub-panels its generator shows one of; none for lessons 1 to 4.
+    std::span<const SubPanel> subPanels;
+    void (Generators::*generator)();
+};
+
+// clang-format off
+inline constexpr Lesson lessonTable[] = {
+    {1, Item::BitBtn1, &Lessons::BitBtn1Click, "Wyrażanie liczb za pomocą potęgi ", "",
+     Item::Panel1, Timer::Timer1, panel2, TaskLine::Label2, {}, &Generators::NewPowerOfTenTask},
+    {2, Item::BitBtn2, &Lessons::BitBtn2Click, "Zmiana wykładnika potęgi ", "",
+     Item::Panel3, Timer::Timer4, panel2, TaskLine::Label2, {}, &Generators::NewExponentShiftTask},
+    {3, Item::BitBtn5, &Lessons::BitBtn5Click, "Potęga o wykładniku ujemnym", "",
+     Item::Panel4, Timer::Timer5, panel2, TaskLine::Fraction, {}, &Generators::NewNegativeExponentTask},
+    {4, Item::BitBtn6, &Lessons::BitBtn6Click, "potęga o wykładniku wymiernym", "",
+     Item::Panel5, Timer::Timer6, panel12, TaskLine::Covered, {}, &Generators::NewRationalExponentTask},
+    {5, Item::BitBtn7, &Lessons::BitBtn7Click, "Działania na potęgach cz. 1 ", "Działania na potęgach, część pierwsza",
+     Item::Panel6, std::nullopt, panel2, TaskLine::Covered, lessonrows::lesson5SubPanels, &Generators::NewPowerOperationsTask1},
+    {6, Item::BitBtn9, &Lessons::BitBtn9Click, "Działania na potęgach  cz. 2", "Działania na potęgach, część druga",
+     Item::Panel7, std::nullopt, panel2, TaskLine::Covered, lessonrows::lesson6SubPanels, &Generators::NewPowerOperationsTask2},
+};
+// clang-format on
+
+inline constexpr int lessonCount = static_cast<int>(std::size(lessonTable));
+
+/// Lesson `number`, 1 to 6.
+constexpr const Lesson &lesson(int number)
+{
+    return lessonTable[number - 1];
+}
+
+/// The lesson whose button `button` is; none for any other item.
+constexpr const Lesson *lessonOn(Item button)
+{
+    for (const Lesson &row : lessonTable)
+        if (row.button == button)
+            return &row;
+    return nullptr;
+}
+
+/// The exercise panel of the task on screen; Panel2 before any lesson is chosen.
+constexpr const ExercisePanel &exercisePanelOf(int exerciseKind)
+{
+    return exerciseKind >= 1 && exerciseKind <= lessonCount ? lesson(exerciseKind).exercise : panel2;
+}
+
+/// What a screen reader calls the lesson.
+constexpr std::string_view spokenName(const Lesson &lesson)
+{
+    if (!lesson.spokenAs.empty())
+        return lesson.spokenAs;
+    std::string_view name = lesson.caption;
+    name.remove_suffix(name.size() - (name.find_last_not_of(' ') + 1));
+    return name;
+}
+
+} // namespace zarnilo
