@@ -14,8 +14,8 @@ constexpr std::array<std::string_view, 6> lessonNames = {
     "Zmiana wykładnika potęgi",
     "Potęga o wykładniku ujemnym",
     "potęga o wykładniku wymiernym",
-    "Działania na potęgach cz. 1",
-    "Działania na potęgach  cz. 2",
+    "Działania na potęgach, część pierwsza",
+    "Działania na potęgach, część druga",
 };
 
 constexpr std::string_view exampleIsNext = "Przykład: następny klawisz Tab.";

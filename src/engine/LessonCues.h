@@ -9,7 +9,7 @@
 namespace zarnilo::spoken {
 
 /// The lessons as a screen reader names them, 1 to 6: their buttons' captions without the blanks
-/// that some captions end with.
+/// that some captions end with, and with "cz. 1" and "cz. 2" in words that a voice reads right.
 std::string_view lessonName(int lesson);
 
 /// What a pupil hears on choosing a lesson: its name, its new task in words, and where to go with

@@ -65,15 +65,29 @@ TEST(LessonCue, everyLessonIsToldOnceWithTheTaskItsEditReads)
     }
 }
 
-TEST(LessonCue, lessonsAreNamedByTheirButtonsCaptions)
+// A lesson is named by its button's caption, but for the abbreviation "cz.", which a voice spells
+// out letter by letter: there the name says "część" and the part's number in words.
+TEST(LessonCue, lessonsAreNamedByTheirButtonsCaptionsInWordsAVoiceReads)
 {
-    const Item buttons[] = {BitBtn1, BitBtn2, BitBtn5, BitBtn6, BitBtn7, BitBtn9};
-    for (int lesson = 1; lesson <= 6; ++lesson) {
-        const auto entry = std::ranges::find(form::buttons(), buttons[lesson - 1], &form::ButtonEntry::item);
+    struct Case {
+        int lesson;
+        Item button;
+        const char *name; // nullptr: the caption without its trailing blanks
+    };
+    const Case cases[] = {
+        {1, BitBtn1, nullptr},
+        {2, BitBtn2, nullptr},
+        {3, BitBtn5, nullptr},
+        {4, BitBtn6, nullptr},
+        {5, BitBtn7, "Działania na potęgach, część pierwsza"},
+        {6, BitBtn9, "Działania na potęgach, część druga"},
+    };
+    for (const Case &c : cases) {
+        const auto entry = std::ranges::find(form::buttons(), c.button, &form::ButtonEntry::item);
         ASSERT_NE(entry, form::buttons().end());
         std::string caption(entry->caption);
         caption.erase(caption.find_last_not_of(' ') + 1);
-        EXPECT_EQ(spoken::lessonName(lesson), caption);
+        EXPECT_EQ(spoken::lessonName(c.lesson), c.name ? c.name : caption) << "lesson " << c.lesson;
     }
     EXPECT_EQ(spoken::lessonName(0), "");
     EXPECT_EQ(spoken::lessonName(7), "");
