@@ -11,6 +11,7 @@
 #include "GlyphButton.h"
 #include "PictureItem.h"
 #include "FormDescription.h"
+#include "LessonCues.h"
 #include "SpokenText.h"
 
 #include <QAccessible>
@@ -110,9 +111,13 @@ void WidgetDisplay::linkTabOrder()
         QWidget::setTabOrder(widget(order[i - 1]), widget(order[i]));
 }
 
+// Each lesson button is named as the cue names its lesson: the captions' "cz. 1" and "cz. 2"
+// would be spelt out letter by letter.
 void WidgetDisplay::letWorkedExamplesBeHeard()
 {
+    int lesson = 0;
     for (const auto &[button, panel] : workedExampleStops) {
+        m_announcer.setName(widget(button), fromUtf8(spoken::lessonName(++lesson)));
         Announcer::readAsAWhole(widget(panel));
         widget(panel)->setFocusPolicy(Qt::TabFocus);
         QWidget::setTabOrder(widget(button), widget(panel));

@@ -44,7 +44,7 @@ sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
 sys.path.insert(0, HERE)
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
-from screen_reader_e2e import LESSONS, SPOKEN_LESSONS, Failure, every_lesson, play_all, solve, wrong  # noqa: E402
+from screen_reader_e2e import LESSONS, Failure, every_lesson, play_all, solve, wrong  # noqa: E402
 from screen_reader_e2e import said as answer_as_said  # noqa: E402
 
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
@@ -269,9 +269,8 @@ class Pupil:
     # -- one lesson --
 
     def choose(self, lesson):
-        button = LESSONS[lesson - 1].strip()
-        self.tab_to(lambda said: button in said and "Zadanie:" not in said, f"the button of lesson {lesson}")
-        name = SPOKEN_LESSONS[lesson - 1]
+        name = LESSONS[lesson - 1]
+        self.tab_to(lambda said: name in said and "Zadanie:" not in said, f"the button of lesson {lesson}")
         said = self.press("space")
         cue = next((line for line in said if f"{name}. Zadanie: " in line), None)
         if cue is None:

@@ -49,16 +49,12 @@ XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SYSTEM_PYTHON = "/usr/bin/python3"
 
+# The lesson buttons as a screen reader names them: their captions, with "cz. 1" in words.
 LESSONS = [
-    "Wyrażanie liczb za pomocą potęgi ",
-    "Zmiana wykładnika potęgi ",
+    "Wyrażanie liczb za pomocą potęgi",
+    "Zmiana wykładnika potęgi",
     "Potęga o wykładniku ujemnym",
     "potęga o wykładniku wymiernym",
-    "Działania na potęgach cz. 1 ",
-    "Działania na potęgach  cz. 2",
-]
-# The lessons as the cue names them: "cz. 1" is said in words.
-SPOKEN_LESSONS = [name.strip() for name in LESSONS[:4]] + [
     "Działania na potęgach, część pierwsza",
     "Działania na potęgach, część druga",
 ]
@@ -393,7 +389,7 @@ class Pupil:
         self.listener.events.clear()
         self.key("space")
         cue = self.heard(lambda kind, source, text: kind == "announcement", "lesson cue")
-        if not cue.startswith(SPOKEN_LESSONS[lesson - 1] + ". Zadanie: "):
+        if not cue.startswith(LESSONS[lesson - 1] + ". Zadanie: "):
             raise Failure(f"lesson {lesson}: choosing it said {cue!r}")
         if self.focused() != button:
             raise Failure(f"lesson {lesson}: choosing it moved the focus")
