@@ -3,6 +3,7 @@
 
 #include "ShiftDemonstration.h"
 
+#include "ExplanationTexts.h"
 #include "SpokenText.h"
 
 namespace zarnilo {
@@ -20,8 +21,8 @@ struct Direction {
     Item commaArrow;
 };
 
-constexpr Direction towardsHigherRows{"Przesuwamy przecinek w lewo - wykładnik potęgi rośnie", Image5, Image6};
-constexpr Direction towardsLowerRows{"Przesuwamy przecinek w prawo - wykładnik potęgi maleje", Image7, Image8};
+constexpr Direction towardsHigherRows{texts::shiftLeftCaption, Image5, Image6};
+constexpr Direction towardsLowerRows{texts::shiftRightCaption, Image7, Image8};
 
 constexpr int exponentGap = 5; // between the end of the equation and its exponent
 constexpr int arrowGap = 10;   // between the exponent and its arrow

@@ -52,7 +52,8 @@ public:
     /// What an item is called, such as what goes into an answer edit.
     virtual void setAccessibleName(Item item, std::string_view name) = 0;
     /// What an item says beyond its name: the task an answer edit belongs to, the worked example of
-    /// an explanation panel. A new description is told to the screen reader at once.
+    /// an explanation panel. The screen reader gets it right after the name, in speech and on
+    /// braille, as it stands when the item is read.
     virtual void setAccessibleDescription(Item item, std::string_view description) = 0;
     /// Says `message` to the pupil once, without moving the keyboard focus.
     virtual void announce(std::string_view message) = 0;

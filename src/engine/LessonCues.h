@@ -8,7 +8,8 @@
 
 namespace zarnilo::spoken {
 
-/// Lesson 1 to 6 as a screen reader names it; nothing for another number.
+/// The lessons as a screen reader names them, 1 to 6: their buttons' captions without the blanks
+/// that some captions end with, and with "cz. 1" and "cz. 2" in words that a voice reads right.
 std::string_view lessonName(int lesson);
 
 /// What a pupil hears on choosing a lesson: its name, its new task in words, and where to go with

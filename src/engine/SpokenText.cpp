@@ -84,25 +84,37 @@ constexpr EditName fixedNames[] = {
 };
 
 // Each as its panel shows it when complete; the maroon and purple pairs need no colour in words.
+// Lesson 1's long numbers are said by their names: the voice reads "1 000 000 000 000 000" as
+// separate groups, and drops zeros of "0,000 000 000 000 001".
 constexpr WorkedExample examples[] = {
-    {Panel1, "Jak wyrazić liczbę za pomocą potęgi?",
-     "1 000 000 000 000 000, czyli jedynka i 15 zer, równa się 10 do potęgi piętnastej. "
-     "0,000 000 000 000 001, gdzie 1 znajduje się na 15-stym miejscu po przecinku, "
+    {Panel1, texts::powerOfTenHeading,
+     "Jeden biliard, czyli jedynka i 15 zer, równa się 10 do potęgi piętnastej. "
+     "Jedna biliardowa, gdzie 1 znajduje się na piętnastym miejscu po przecinku, "
      "równa się 10 do potęgi minus piętnastej."},
-    {Panel4, "Stosowanie potęg o wykładniku ujemnym",
+    {Panel4, texts::negativeExponentHeading,
      "5 do potęgi minus trzeciej równa się 1 przez 5 do potęgi trzeciej, równa się 1 przez 125."},
-    {Panel5, "Stosowanie potęg o wykładniku wymiernym",
+    {Panel5, texts::rationalExponentHeading,
      "5 do potęgi dwie piąte równa się pierwiastek stopnia 5 z 5 do potęgi drugiej."},
-    {Panel6, "Działania na potęgach",
+    {Panel6, texts::powerOperationsHeading,
      "5 do potęgi minus piątej razy 5 do potęgi dwudziestej pierwszej równa się 5 do potęgi o wykładniku "
      "minus 5 plus 21, czyli 5 do potęgi szesnastej. "
      "3 do potęgi piątej przez 3 do potęgi dziewiątej równa się 3 do potęgi o wykładniku 5 minus 9, "
      "czyli 3 do potęgi minus czwartej."},
-    {Panel7, "Działania na potęgach",
+    {Panel7, texts::powerOperationsHeading,
      "9 do potęgi szóstej razy 2 do potęgi szóstej równa się 9 razy 2, całość do potęgi szóstej. "
      "2 do potęgi czwartej, całość do potęgi trzeciej, równa się 2 do potęgi o wykładniku 4 razy 3, "
      "czyli 2 do potęgi dwunastej."},
 };
+
+// The demonstration's caption as a sentence: the dash that joins its two halves on the screen is
+// a pause for the ear, not a minus.
+std::string sentence(std::string_view caption)
+{
+    const auto dash = caption.find(" - ");
+    if (dash == std::string_view::npos)
+        return join({caption, "."});
+    return join({caption.substr(0, dash), ", ", caption.substr(dash + 3), "."});
+}
 
 } // namespace
 
@@ -230,8 +242,7 @@ std::string shiftRow(const ShiftRowTexts &row, bool towardsHigherRows)
     const std::string_view left = equation.substr(0, equals);
     const std::string_view factor = equation.substr(equals + 3, times - (equals + 3));
     return join({left, " równa się ", factor, " razy ", power("10", row.exponent), ". ",
-                 towardsHigherRows ? "Przesuwamy przecinek w lewo, wykładnik potęgi rośnie."
-                                   : "Przesuwamy przecinek w prawo, wykładnik potęgi maleje."});
+                 sentence(towardsHigherRows ? texts::shiftLeftCaption : texts::shiftRightCaption)});
 }
 
 } // namespace zarnilo::spoken

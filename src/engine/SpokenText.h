@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "ExplanationTexts.h"
 #include "Items.h"
 #include "LessonState.h"
 
@@ -14,9 +15,12 @@ namespace zarnilo::spoken {
 /// What a screen reader says where a pupil who cannot see the screen must hear a task: whole
 /// Polish sentences read as a maths teacher reads them aloud, and "ile" where an answer edit
 /// stands. Numbers are left as digits for the reader to speak, but for exponents, which are said
-/// as ordinals ("do potęgi minus drugiej") so that the ear hears where an exponent ends, and for
-/// the fractions of exponents ("trzy czwarte"). Every sentence is built from the very texts that
-/// go into the captions, so what is heard never disagrees with what is shown.
+/// as ordinals ("do potęgi minus drugiej") so that the ear hears where an exponent ends, for the
+/// fractions of exponents ("trzy czwarte"), and for the few numbers that the voice would misread
+/// as the screen writes them (lesson 1's worked example, with its blanks between groups of
+/// digits), which are said in words. A sentence takes its numbers from the captions the task
+/// shows, and its headings and comments from the texts that the captions show
+/// (`ExplanationTexts.h`), so what is heard never disagrees with what is shown.
 
 /// Stands where the pupil's answer goes: a word, which every reader speaks at every setting.
 inline constexpr std::string_view unknown = "ile";
@@ -79,8 +83,7 @@ struct WorkedExample {
 std::span<const WorkedExample> workedExamples();
 
 /// Lesson 2's panel heading (its two heading lines as one sentence).
-inline constexpr std::string_view shiftHeading =
-    "Każdą liczbę można przedstawić jako iloczyn pewnej liczby i pewnej potęgi liczby 10";
+inline constexpr std::string_view shiftHeading = texts::shiftHeading;
 /// Lesson 2's demonstration as heard: the row on screen and which way the comma moves next.
 std::string shiftRow(const ShiftRowTexts &row, bool towardsHigherRows);
 

@@ -4,6 +4,7 @@
 #include "FormDescription.h"
 
 #include "LessonTable.h"
+#include "ExplanationTexts.h"
 
 // The main window's items as they are created, one row per item. Within each table the rows follow
 // the creation order of the items, parent by parent; a later item of a parent lies above the earlier
@@ -38,7 +39,7 @@ constexpr LabelEntry labelTable[] = {
     {Label5,   window,  "Wybierz  ćwiczenie",                             {48, 48},   {146, 19}, {16, Bold},       headingShadowColour, shown,  transparent},
     {Label6,   window,  "Wybierz  ćwiczenie",                             {46, 46},   {146, 19}, {16, Bold},       black,               shown,  transparent},
     // Panel6, lesson 5: 5^-5 · 5^21 = 5^(-5 + 21) = 5^16 and 3^5 / 3^9 = 3^(5 - 9) = 3^-4
-    {Label57,  Panel6,  "Działania na potęgach",                          {21, 14},   {169, 19}, {16, Bold},       black,               shown,  opaque},
+    {Label57,  Panel6,  texts::powerOperationsHeading,                    {21, 14},   {169, 19}, {16, Bold},       black,               shown,  opaque},
     {Label53,  Panel6,  "3",                                              {74, 152},  {11, 22},  {19, Regular},    black,               shown,  transparent},
     {Label54,  Panel6,  "9",                                              {87, 147},  {9, 19},   {16, Bold},       maroon,              shown,  transparent},
     {Label55,  Panel6,  "__",                                             {69, 124},  {22, 22},  {19, Regular},    black,               shown,  transparent},
@@ -58,7 +59,7 @@ constexpr LabelEntry labelTable[] = {
     {Label70,  Panel6,  "= 3",                                            {170, 134}, {27, 22},  {19, Regular},    black,               shown,  transparent},
     {Label71,  Panel6,  "- 4",                                            {199, 126}, {18, 19},  {16, Bold},       maroon,              shown,  transparent},
     // Panel7, lesson 6: 9^6 · 2^6 = (9 · 2)^6 and (2^4)^3 = 2^(4 · 3) = 2^12
-    {Label72,  Panel7,  "Działania na potęgach",                          {21, 14},   {169, 19}, {16, Bold},       black,               shown,  opaque},
+    {Label72,  Panel7,  texts::powerOperationsHeading,                    {21, 14},   {169, 19}, {16, Bold},       black,               shown,  opaque},
     {Label76,  Panel7,  "6",                                              {87, 62},   {9, 19},   {16, Bold},       black,               shown,  transparent},
     {Label77,  Panel7,  "9",                                              {74, 70},   {11, 22},  {19, Regular},    maroon,              shown,  transparent},
     {Label78,  Panel7,  "2",                                              {122, 70},  {11, 22},  {19, Regular},    maroon,              shown,  transparent},
@@ -80,7 +81,7 @@ constexpr LabelEntry labelTable[] = {
     {Label91,  Panel7,  "= 2",                                            {194, 126}, {27, 22},  {19, Regular},    black,               shown,  transparent},
     {Label92,  Panel7,  "12",                                             {223, 118}, {18, 19},  {16, Bold},       maroon,              shown,  transparent},
     // Panel1, lesson 1: 1 000 000 000 000 000 = 10^15 and 0,000 000 000 000 001 = 10^-15, revealed one by one
-    {Label7,   Panel1,  "Jak wyrazić liczbę za pomocą potęgi?",           {53, 14},   {277, 18}, {16, BoldItalic}, black,               hidden, transparent},
+    {Label7,   Panel1,  texts::powerOfTenHeading,                         {53, 14},   {277, 18}, {16, BoldItalic}, black,               hidden, transparent},
     {Label8,   Panel1,  "1 000 000 000 000 000",                          {85, 54},   {164, 18}, {16, Regular},    black,               hidden, transparent},
     {Label9,   Panel1,  "15 zer",                                         {149, 94},  {36, 16},  {13, Italic},     grey,                hidden, transparent},
     {Label10,  Panel1,  "=",                                              {253, 54},  {9, 18},   {16, Regular},    black,               hidden, transparent},
@@ -128,13 +129,13 @@ constexpr LabelEntry labelTable[] = {
     {Label100, Panel9,  "4",                                              {106, 50},  {9, 19},   {16, Bold},       black,               shown,  transparent},
     {Label101, Panel9,  "3",                                              {122, 42},  {9, 19},   {16, Bold},       black,               shown,  transparent},
     // Panel3, lesson 2: the two-line heading and 12345,6 = 12345,6 x 10^0 with its arrows
-    {Label3,   Panel3,  "Każdą liczbę można przedstawić jako iloczyn",    {13, 14},   {346, 19}, {16, Bold},       black,               shown,  opaque},
+    {Label3,   Panel3,  texts::shiftHeadingFirstLine,                     {13, 14},   {346, 19}, {16, Bold},       black,               shown,  opaque},
     {Label20,  Panel3,  "12345,6 = 12345,6 x 10",                         {53, 102},  {204, 22}, {19, Regular},    black,               shown,  transparent},
     {Label26,  Panel3,  "przesuwamy przecinek w lewo",                    {21, 174},  {173, 16}, {13, Italic},     grey,                shown,  transparent},
-    {Label27,  Panel3,  "pewnej liczby i pewnej potęgi liczby 10",        {37, 30},   {294, 19}, {16, Bold},       black,               shown,  transparent},
+    {Label27,  Panel3,  texts::shiftHeadingSecondLine,                    {37, 30},   {294, 19}, {16, Bold},       black,               shown,  transparent},
     {Label21,  Panel3,  "0",                                              {263, 94},  {9, 19},   {16, Bold},       black,               shown,  transparent},
     // Panel4, lesson 3: 5^-3 = 1 / 5^3 = 1 / 125, revealed one by one
-    {Label18,  Panel4,  "Stosowanie potęg o wykładniku ujemnym",          {29, 14},   {317, 19}, {16, Bold},       black,               hidden, opaque},
+    {Label18,  Panel4,  texts::negativeExponentHeading,                   {29, 14},   {317, 19}, {16, Bold},       black,               hidden, opaque},
     {Label19,  Panel4,  "5",                                              {98, 86},   {11, 22},  {19, Regular},    black,               hidden, transparent},
     {Label24,  Panel4,  "-3",                                             {111, 78},  {14, 19},  {16, Bold},       maroon,              hidden, transparent},
     {Label25,  Panel4,  "=",                                              {133, 86},  {11, 22},  {19, Regular},    black,               hidden, transparent},
@@ -151,7 +152,7 @@ constexpr LabelEntry labelTable[] = {
     {Label41,  Panel5,  "5",                                              {154, 76},  {11, 22},  {19, Regular},    purple,              hidden, transparent},
     {Label44,  Panel5,  "2",                                              {112, 68},  {11, 22},  {19, Regular},    maroon,              hidden, transparent},
     {Label48,  Panel5,  "_",                                              {154, 76},  {11, 22},  {19, Regular},    black,               hidden, transparent},
-    {Label39,  Panel5,  "Stosowanie potęg o wykładniku wymiernym",        {21, 14},   {335, 19}, {16, Bold},       black,               hidden, opaque},
+    {Label39,  Panel5,  texts::rationalExponentHeading,                   {21, 14},   {335, 19}, {16, Bold},       black,               hidden, opaque},
     {Label40,  Panel5,  "5",                                              {98, 94},   {15, 32},  {27, Regular},    black,               hidden, transparent},
     {Label42,  Panel5,  "=",                                              {133, 94},  {16, 32},  {27, Regular},    black,               hidden, transparent},
     {Label45,  Panel5,  "5",                                              {114, 88},  {11, 22},  {19, Regular},    purple,              hidden, transparent},

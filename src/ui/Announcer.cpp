@@ -3,6 +3,8 @@
 
 #include "Announcer.h"
 
+#include "AccessibleFactory.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -14,51 +16,81 @@ namespace {
 
 constexpr auto wholeProperty = "zarnilo_readAsAWhole";
 
-/// A panel whose name and description tell all it shows: it has no parts of its own to be read.
+bool isReadAsAWhole(const QWidget *widget)
+{
+    return widget->property(wholeProperty).toBool();
+}
+
+/// A panel whose name tells all it shows: it has no parts of its own to be read.
 class WholeAccessible final : public QAccessibleWidget {
 public:
     explicit WholeAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Pane) {}
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return Announcer::heardName(widget());
+        if (t == QAccessible::Description)
+            return {};
+        return QAccessibleWidget::text(t);
+    }
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QAccessibleInterface *childAt(int, int) const override { return nullptr; }
 };
 
-QAccessibleInterface *wholeFactory(const QString &, QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (widget && widget->property(wholeProperty).toBool())
-        return new WholeAccessible(widget);
-    return nullptr;
-}
-
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 constexpr auto speakerName = "Announcer";
+constexpr auto messageName = "AnnouncerMessage";
+constexpr auto messageProperty = "zarnilo_message";
 
-/// A notification to the screen reader: Orca reads its role and its name when it becomes showing.
+bool isSpeaker(const QWidget *widget)
+{
+    return widget->objectName() == QLatin1String(speakerName);
+}
+
+bool isMessage(const QWidget *widget)
+{
+    return widget->objectName() == QLatin1String(messageName);
+}
+
+/// A notification to the screen reader, nameless: when it becomes showing, Orca 43 says its role
+/// and the labels inside it, and flashes those labels on braille.
 class SpeakerAccessible final : public QAccessibleWidget {
 public:
     explicit SpeakerAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::Notification) {}
 };
 
-QAccessibleInterface *speakerFactory(const QString &, QObject *object)
-{
-    auto *widget = qobject_cast<QWidget *>(object);
-    if (widget && widget->objectName() == QLatin1String(speakerName))
-        return new SpeakerAccessible(widget);
-    return nullptr;
-}
+/// The notification's label: the message. Orca reads only labels that are showing, so it says it
+/// shows, though it is never drawn.
+class MessageAccessible final : public QAccessibleWidget {
+public:
+    explicit MessageAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? widget()->property(messageProperty).toString() : QString();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State shown = QAccessibleWidget::state();
+        shown.invisible = false;
+        shown.offscreen = false;
+        return shown;
+    }
+};
 
 // Never shown, so nothing changes on the screen; the screen reader is told it shows.
 QWidget *createSpeaker(QWidget *window)
 {
-    static const bool installed = (QAccessible::installFactory(speakerFactory), true);
-    Q_UNUSED(installed);
+    installAccessibleInterface<QWidget, SpeakerAccessible, isSpeaker>();
+    installAccessibleInterface<QWidget, MessageAccessible, isMessage>();
     auto *speaker = new QWidget(window);
     speaker->setObjectName(QLatin1String(speakerName));
     speaker->setFocusPolicy(Qt::NoFocus);
     speaker->setAttribute(Qt::WA_TransparentForMouseEvents);
     speaker->hide();
+    auto *message = new QWidget(speaker);
+    message->setObjectName(QLatin1String(messageName));
     return speaker;
 }
 #endif
@@ -69,14 +101,27 @@ Announcer::Announcer(QWidget *window) : m_window(window)
 {
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     m_speaker = createSpeaker(window);
+    m_message = m_speaker->findChild<QWidget *>(QLatin1String(messageName));
 #endif
 }
 
 void Announcer::readAsAWhole(QWidget *item)
 {
-    static const bool installed = (QAccessible::installFactory(wholeFactory), true);
-    Q_UNUSED(installed);
+    installAccessibleInterface<QWidget, WholeAccessible, isReadAsAWhole>();
     item->setProperty(wholeProperty, true);
+}
+
+// A heading that ends a sentence already ("Jak wyrazić liczbę za pomocą potęgi?") needs no colon.
+QString Announcer::heardName(const QWidget *item)
+{
+    const QString name = item->accessibleName();
+    const QString description = item->accessibleDescription();
+    if (description.isEmpty())
+        return name;
+    if (name.isEmpty())
+        return description;
+    const bool sentenceEnds = name.endsWith(u'?') || name.endsWith(u'.') || name.endsWith(u':');
+    return name + (sentenceEnds ? QStringLiteral(" ") : QStringLiteral(": ")) + description;
 }
 
 void Announcer::setName(QWidget *item, const QString &name)
@@ -98,7 +143,7 @@ void Announcer::say(const QString &message)
     QAccessibleAnnouncementEvent event(focus && focus->window() == m_window ? focus : m_window, message);
     QAccessible::updateAccessibility(&event);
 #else
-    setName(m_speaker, message);
+    m_message->setProperty(messageProperty, message);
     QAccessibleEvent shown(m_speaker.data(), QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 #endif

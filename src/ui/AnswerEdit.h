@@ -17,6 +17,9 @@ public:
     static constexpr int maximumLength = 3;
 
     AnswerEdit(const form::EditEntry &entry, QWidget *parent);
+
+    /// Where the character at `offset` is drawn, in the edit's own coordinates.
+    QRect characterArea(int offset) const;
 };
 
 } // namespace zarnilo

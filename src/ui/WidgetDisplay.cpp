@@ -11,6 +11,7 @@
 #include "GlyphButton.h"
 #include "PictureItem.h"
 #include "FormDescription.h"
+#include "LessonCues.h"
 #include "LessonTable.h"
 #include "SpokenText.h"
 
@@ -98,10 +99,12 @@ void WidgetDisplay::linkTabOrder()
 
 // Each worked example takes the focus right after its own lesson's button, so that the pupil who
 // chose a lesson hears its example with the next Tab, whatever the animation shows at the moment.
-// Panels draw no focus mark: a sighted pupil sees nothing new.
+// Panels draw no focus mark: a sighted pupil sees nothing new. Each lesson button is named as the
+// cue names its lesson: the captions' "cz. 1" and "cz. 2" would be spelt out letter by letter.
 void WidgetDisplay::letWorkedExamplesBeHeard()
 {
     for (const Lesson &lesson : lessonTable) {
+        m_announcer.setName(widget(lesson.button), fromUtf8(spoken::lessonName(lesson.number)));
         QWidget *example = widget(lesson.explanationPanel);
         Announcer::readAsAWhole(example);
         example->setFocusPolicy(Qt::TabFocus);

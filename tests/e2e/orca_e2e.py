@@ -6,17 +6,21 @@
 Usage: orca_e2e.py PROGRAM
 
 What a blind pupil hears is what Orca sends to speech-dispatcher, written in Orca's debug output
-as `SPEECH OUTPUT:` lines. The script runs, on a virtual X display inside its own D-Bus session:
+as `SPEECH OUTPUT:` lines; what a braille display shows is written there as `BRAILLE LINE:` lines
+(the whole line, which the pupil pans along; no braille device is needed). The script runs, on a virtual X display inside its own D-Bus session:
 the AT-SPI bus, openbox (so that a new window takes the focus, as on a desktop), Orca with its
 debug output on a pseudo-terminal (line by line, as it speaks), speech-dispatcher on a silent ALSA
 `null` device, and the program. It then presses only keys that a pupil presses in the program
 (Tab, Shift+Tab, Space, Enter, digits and letters of answers), waiting after each for Orca to
 finish speaking, and checks what was heard:
 
-* for each lesson: choosing it tells its name and its task; the next Tab reads its worked example;
-  the answer edit reads what goes into it and the task; a right answer and the tick are answered
-  "Dobrze", a wrong one "Źle, odpowiedź: ..." with the answer the task needs, said again when
-  checked again; the arrow tells its verdict and reads the new task. Each verdict is heard once.
+* for each lesson: choosing it tells its name and its task; the next Tab reads its worked example,
+  once; the answer edit reads what goes into it and the task; a right answer and the tick are
+  answered "Dobrze", a wrong one "Źle, odpowiedź: ..." with the answer the task needs, said again
+  when checked again; the arrow tells its verdict and reads the new task. Each verdict is heard
+  once. Each of these (cue, worked example, task in the edit, verdicts, the arrow's verdict with the
+  new task) is also on the braille display. An edit reached again reads its whole content, in
+  speech and on braille.
 * the About window: its product name, author, version and year; each link reached with Tab, heard
   as a link, and opened with Enter (a stand-in for xdg-open records what it was asked to open).
 
@@ -40,7 +44,7 @@ sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 import x11_driving  # noqa: E402
-from lessons_by_ear import CHECK, CUE_NAMES, LESSONS, NEXT, Failure, every_lesson, play_all, solve, telling_task, wrong  # noqa: E402
+from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, solve, telling_task, wrong  # noqa: E402
 from lessons_by_ear import said as answer_as_said  # noqa: E402
 
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
@@ -51,6 +55,8 @@ PACKAGES = "xvfb xdotool dbus at-spi2-core orca speech-dispatcher speech-dispatc
 ABOUT = "O programie"
 # SPEECH OUTPUT: 'the words'{'established': False}   (the voice's settings after the words)
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
+# BRAILLE LINE:  'the whole line'   (a blank flash is '')
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 VERDICT = re.compile(r"\b(Dobrze|Źle)\b")
 
 
@@ -70,6 +76,7 @@ class Orca:
 
     def __init__(self, env, log_path):
         self.lines = []            # what Orca said, in order
+        self.braille = []          # what Orca showed on braille, in order
         self.changed = time.monotonic()
         self.lock = threading.Lock()
         self.log = open(log_path, "w", encoding="utf-8", errors="replace")
@@ -99,6 +106,10 @@ class Orca:
                     with self.lock:
                         self.lines.append(m.group(1))
                         self.changed = time.monotonic()
+                m = BRAILLE.search(line)
+                if m:
+                    with self.lock:
+                        self.braille.append(m.group(1))
             self.log.flush()
 
     def mark(self):
@@ -108,6 +119,14 @@ class Orca:
     def since(self, mark):
         with self.lock:
             return list(self.lines[mark:])
+
+    def braille_mark(self):
+        with self.lock:
+            return len(self.braille)
+
+    def braille_since(self, mark):
+        with self.lock:
+            return list(self.braille[mark:])
 
     def wait_for(self, mark, predicate, seconds):
         """The first line said since `mark` that `predicate` accepts, waiting up to `seconds`."""
@@ -152,6 +171,7 @@ class Pupil:
         self.orca = None
         self.app = None
         self.report = []
+        self.shown_mark = 0
         self.opened_log = os.path.join(workdir, "opened")
 
     # -- the desktop --
@@ -212,8 +232,15 @@ class Pupil:
         if self.app.poll() is not None:
             raise Failure(f"the program ended with status {self.app.returncode}")
         mark = self.orca.mark()
+        self.shown_mark = self.orca.braille_mark()
         x11_driving.key(*keys, delay=150)
         return self.orca.settle(mark, quiet, seconds, until)
+
+    def shown(self, text, what):
+        """Checks that a braille line since the last key shows `text` (on the display or by panning)."""
+        lines = self.orca.braille_since(self.shown_mark)
+        if not any(text in line for line in lines):
+            raise Failure(f"{what} was not on braille: {text!r} not in {lines}")
 
     def type(self, text):
         mark = self.orca.mark()
@@ -240,9 +267,8 @@ class Pupil:
     # -- one lesson --
 
     def choose(self, lesson):
-        button = LESSONS[lesson - 1].strip()
-        self.tab_to(lambda said: button in said and "Zadanie:" not in said, f"the button of lesson {lesson}")
-        name = CUE_NAMES[lesson - 1]
+        name = LESSONS[lesson - 1]
+        self.tab_to(lambda said: name in said and "Zadanie:" not in said, f"the button of lesson {lesson}")
         for _ in range(50):  # chosen again until the task tells a right verdict from a slip
             said = self.press("space")
             cue = next((line for line in said if f"{name}. Zadanie: " in line), None)
@@ -252,35 +278,65 @@ class Pupil:
             task = re.search(r"Zadanie: (.*?)\. Przykład", cue)
             if task is None:
                 raise Failure(f"lesson {lesson}'s cue {cue!r} has no task")
+            self.shown(f"{name}. Zadanie: {task.group(1).rstrip()}. Przykład", f"lesson {lesson}'s cue")
             if telling_task(task.group(1).rstrip()):
                 return task.group(1).rstrip()
         raise Failure(f"lesson {lesson}: fifty tasks drawn, none telling a right verdict from a slip")
 
     def hear_example(self, lesson):
+        """The Tab after the lesson button reads the worked example once, and shows it on braille."""
         said = " | ".join(self.press("Tab", quiet=1.0, until=FOCUS.search))
-        if "równa się" not in said and "=" not in said:
+        first = said.find("równa się")
+        if first < 0:
             raise Failure(f"lesson {lesson}: the Tab after the lesson button read no worked example: {said!r}")
-        self.report.append(f"lesson {lesson}: example heard: {said[:160]!r}...")
+        # a stretch of the example's first equation, its numbers included
+        piece = said[max(0, first - 12):first + 24]
+        if said.count(piece) != 1:
+            raise Failure(f"lesson {lesson}: the worked example was read {said.count(piece)} times: {said!r}")
+        self.shown(piece, f"lesson {lesson}'s worked example")
+        self.report.append(f"lesson {lesson}: example heard once and shown: {said[:160]!r}...")
 
-    def to_edit(self, task, names, what, backwards=False):
+    def to_edit(self, task, names, what, backwards=False, holding=None):
+        """Tabs to an edit of the task whose name is one of `names`, checks that braille shows the
+        task with it and, given what the edits hold, that it is read and shown whole."""
         said = self.tab_to(lambda said: task in said and any(name in said for name in names), what, backwards)
         # the longest name that fits: "wykładnik potęgi pod pierwiastkiem" before "wykładnik"
-        return max((name for name in names if name in said), key=len)
+        name = max((name for name in names if name in said), key=len)
+        self.shown(f"{name}: {task}", f"the task in the edit {name!r}")
+        content = (holding or {}).get(name)
+        if content:
+            self.read_whole(content, name, task, said)
+        return name
+
+    def read_whole(self, content, name, task, said):
+        """An edit reached again reads all it holds: in speech, as a whole word of what was said
+        after the task, and on braille, where the line ends with the content and the end-of-line
+        mark ("... -9 $l")."""
+        words = re.split(r"[\s|]+", said[said.rfind(task) + len(task):])
+        if content not in words:
+            raise Failure(f"the edit {name!r} holding {content!r} was read {said!r}")
+        lines = self.orca.braille_since(self.shown_mark)
+        if not any(re.search(rf"(^|\s){re.escape(content)} \$l", line) for line in lines):
+            raise Failure(f"the edit {name!r} holding {content!r} was shown as {lines}")
+        self.report.append(f"the edit {name!r} reached again read {content!r} whole")
 
     def check(self, expected, what, backwards=False):
         self.tab_to(lambda said: CHECK in said, f"the tick, to check {what}", backwards)
         said = self.press("space", quiet=1.0)
         self.heard_once(said, expected, what)
+        self.shown(expected, what)
         return said
 
-    def answer(self, lesson, task, answers, right):
-        """Types the answers, or one wrong one; returns the name of the last edit typed into."""
+    def answer(self, lesson, task, answers, right, holding=None):
+        """Types the answers, or one wrong one; returns the name of the last edit typed into. Given
+        what the edits hold, the first edit reached must read it whole."""
         typed = {}
         # After a check, the edit of lessons 5 and 6 lies after the tick, the others' before it.
         backwards = not right and lesson <= 4
         while len(typed) < (len(answers) if right else 1):
             left = [name for name in answers if name not in typed]
-            name = self.to_edit(task, left, f"an edit of lesson {lesson} for {left}", backwards)
+            name = self.to_edit(task, left, f"an edit of lesson {lesson} for {left}", backwards,
+                                holding if not typed else None)
             self.press("ctrl+a", "BackSpace", quiet=0.3, seconds=3.0, until=lambda said: "backspace" in said)
             typed[name] = answers[name] if right else wrong(answers[name])
             self.type(typed[name])
@@ -297,7 +353,7 @@ class Pupil:
         self.hear_example(lesson)
         edit = self.answer(lesson, task, answers, right=True)
         self.check("Dobrze", f"lesson {lesson}'s right answer", self.tick_lies_before(lesson, edit))
-        edit = self.answer(lesson, task, answers, right=False)
+        edit = self.answer(lesson, task, answers, right=False, holding=answers)
         expected = (f"stopień pierwiastka {answers['stopień pierwiastka']}, "
                     f"wykładnik {answers['wykładnik potęgi pod pierwiastkiem']}"
                     if lesson == 4 else answer_as_said(next(iter(answers.values()))))
@@ -305,6 +361,7 @@ class Pupil:
         self.check(verdict, f"lesson {lesson}'s wrong answer", self.tick_lies_before(lesson, edit))
         again = self.press("space", quiet=1.0)
         self.heard_once(again, verdict, f"lesson {lesson}'s wrong answer checked again")
+        self.shown(verdict, f"lesson {lesson}'s wrong answer checked again")
         self.tab_to(lambda said: NEXT in said, f"lesson {lesson}'s arrow", backwards=True)
         said = self.press("space", quiet=1.0)
         line = next((line for line in said if re.search(r"(Dobrze|Źle)\. ", line)), None)
@@ -313,6 +370,7 @@ class Pupil:
         # Orca ends what it says with a full stop where the text has none
         new_task = re.split(r"(?:Dobrze|Źle)\. ", line, maxsplit=1)[1].removesuffix(".")
         solve(new_task)  # the new task can be understood by ear
+        self.shown(re.search(r"(?:Dobrze|Źle)\. ", line).group(0) + new_task, f"lesson {lesson}'s arrow")
         self.report.append(f"lesson {lesson}: {task!r} right and wrong ({verdict!r} twice), "
                            f"arrow: {line!r}")
 

@@ -13,8 +13,9 @@ six lessons it:
 
 * presses Tab until the lesson's button has the focus and presses Space, and hears the lesson's
   name and its task; the next Tab reaches the worked example, a panel read whole;
-* presses Tab until an answer edit that is showing has the focus, and reads its name and its
-  description: the task in words;
+* presses Tab until an answer edit that is showing has the focus, and reads its name: what goes
+  into it, then the task in words (a name, so that braille shows it too; the description is empty,
+  so that nothing is said twice);
 * solves the task from those words with its own small solver, checks that the edit's name names
   the unknown the words leave open, and types the answer with xdotool;
 * presses Tab until the tick button ("Sprawdź") of the edit's own panel has the focus, presses
@@ -25,7 +26,7 @@ six lessons it:
   answer its solver found (in lesson 4 each number with the edit it belongs in), and once more
   when it checks again.
 
-Lesson 2 must also tell its demonstration row by row. The About window must read as a dialog named
+Lesson 2's worked example must read the row that its demonstration shows at the moment. The About window must read as a dialog named
 "O programie" whose two links offer the "press" action.
 
 Exit status: 0 passed, 1 failed, 77 skipped because a tool is missing (xvfb-run, xdotool,
@@ -44,7 +45,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 import x11_driving  # noqa: E402
-from lessons_by_ear import CHECK, CUE_NAMES, LESSONS, NEXT, Failure, every_lesson, play_all, said, solve, wrong  # noqa: E402
+from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, said, solve, wrong  # noqa: E402
 from lessons_by_ear import telling_task  # noqa: E402
 
 XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
@@ -74,12 +75,12 @@ class Listener:
             if event.detail1:
                 self.focused = event.source
             return
-        # Before Qt 6.8 a message is said by a notification that becomes showing, with its name,
-        # which is what Orca speaks of it.
+        # Before Qt 6.8 a message is said by a notification that becomes showing, by the showing
+        # labels inside it, which is what Orca speaks of it and shows on braille.
         if event.type.startswith("object:state-changed:showing"):
             try:
                 if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
-                    self.events.append(("announcement", event.source, event.source.name or ""))
+                    self.events.append(("announcement", event.source, self.labels_in(event.source)))
             except Exception:
                 pass
             return
@@ -92,6 +93,12 @@ class Listener:
                 text = ""
         kind = "announcement" if event.type.startswith("object:announcement") else "description"
         self.events.append((kind, event.source, text))
+
+    def labels_in(self, notification):
+        p = self.pyatspi
+        return " ".join(child.name for child in notification
+                        if child is not None and child.getRole() == p.ROLE_LABEL
+                        and child.getState().contains(p.STATE_SHOWING))
 
     def pump(self, seconds):
         deadline = time.monotonic() + seconds
@@ -229,9 +236,17 @@ class Pupil:
 
     # -- one lesson --
 
+    @staticmethod
+    def unknown_and_task(edit):
+        """An edit's name: what goes into it, a colon, and the task ("wykładnik: 1000 równa się ...")."""
+        unknown, _, task = edit.name.partition(": ")
+        return unknown, task
+
     def find_edit(self):
         edit = self.tab_to(self.is_showing_edit, "an answer edit that is showing")
-        return edit, edit.name, edit.description
+        if edit.description:
+            raise Failure(f"the edit {edit.name!r} has a description, said a second time: {edit.description!r}")
+        return (edit, *self.unknown_and_task(edit))
 
     def answer_task(self, lesson, edit, name, words, answers, right):
         """Types the answer for every unknown, starting in `edit`; returns the last edit."""
@@ -241,13 +256,14 @@ class Pupil:
         typed = {name: answers[name] if right else wrong(answers[name])}
         self.type_answer(typed[name])
         while right and len(typed) < len(answers):
-            edit = self.tab_to(lambda o: self.is_showing_edit(o) and o.name in answers and o.name not in typed,
+            edit = self.tab_to(lambda o: self.is_showing_edit(o) and self.unknown_and_task(o)[0] in answers
+                               and self.unknown_and_task(o)[0] not in typed,
                                f"the edit for the rest of {sorted(answers)}")
-            if edit.description != words:
-                raise Failure(f"lesson {lesson}: the edit {edit.name!r} reads {edit.description!r}, "
-                              f"its neighbour {words!r}")
-            typed[edit.name] = answers[edit.name]
-            self.type_answer(typed[edit.name])
+            unknown, task = self.unknown_and_task(edit)
+            if task != words:
+                raise Failure(f"lesson {lesson}: the edit {unknown!r} reads {task!r}, its neighbour {words!r}")
+            typed[unknown] = answers[unknown]
+            self.type_answer(typed[unknown])
         return edit
 
     def play(self, lesson):
@@ -256,7 +272,7 @@ class Pupil:
             self.listener.events.clear()
             self.key("space")
             cue = self.heard(lambda kind, source, text: kind == "announcement", "lesson cue")
-            if not cue.startswith(CUE_NAMES[lesson - 1] + ". Zadanie: "):
+            if not cue.startswith(LESSONS[lesson - 1] + ". Zadanie: "):
                 raise Failure(f"lesson {lesson}: choosing it said {cue!r}")
             if telling_task(cue.split("Zadanie: ", 1)[1].split(". Przykład", 1)[0]):
                 break
@@ -301,27 +317,38 @@ class Pupil:
         self.report.append(f"lesson {lesson}: then {words!r}, wrong answer: heard {text!r}, twice")
 
     def worked_example_is_next(self, lesson):
-        """The Tab after the lesson button reaches its worked example: a panel read by its heading
-        and whole example, with no pieces of its own to be read one by one."""
+        """The Tab after the lesson button reaches its worked example: a panel named by its heading
+        and whole example (no description, which would say it twice), with no pieces of its own to be
+        read one by one."""
         p = self.listener.pyatspi
         before = self.focused()
         self.key("Tab")
         self.listener.wait(lambda: self.focused() is not None and self.focused() != before, 2.0)
         panel = self.focused()
-        if panel is None or panel.getRole() != p.ROLE_PANEL or not panel.name or panel.childCount != 0 \
-                or "równa się" not in (panel.description or ""):
+        if panel is None or panel.getRole() != p.ROLE_PANEL or "równa się" not in (panel.name or "") \
+                or panel.description or panel.childCount != 0:
             raise Failure(f"lesson {lesson}: the Tab after its button reached "
                           f"{panel.getRoleName() if panel else None} {panel.name if panel else None!r}, "
                           f"not its worked example")
-        self.report.append(f"lesson {lesson}: example {panel.name!r}: {panel.description[:60]!r}...")
+        self.report.append(f"lesson {lesson}: example {panel.name[:100]!r}...")
+        return panel
 
     def lesson2_demonstration_is_told(self):
+        """Lesson 2's worked example reads the row on the screen, as the demonstration moves on."""
         self.tab_to(self.is_button(LESSONS[1]), "lesson button 2")
-        self.listener.events.clear()
         self.key("space")
-        rows = self.heard(lambda kind, source, text: kind == "description" and "razy 10 do potęgi" in text
-                          and "Przesuwamy przecinek w" in text, "row of the demonstration", 2.5)
-        self.report.append(f"lesson 2 demonstration: {rows!r}")
+        panel = self.worked_example_is_next(2)
+        rows = set()
+        deadline = time.monotonic() + 3.5
+        while time.monotonic() < deadline and len(rows) < 2:
+            name = panel.name or ""
+            if "razy 10 do potęgi" not in name or "Przesuwamy przecinek w" not in name:
+                raise Failure(f"lesson 2's worked example reads {name!r}")
+            rows.add(name)
+            self.listener.pump(0.3)
+        if len(rows) < 2:
+            raise Failure(f"lesson 2's worked example kept reading {rows} as the demonstration moved on")
+        self.report.append(f"lesson 2 demonstration: {sorted(rows)!r}")
 
     def about_window_links(self):
         p = self.listener.pyatspi

@@ -7,16 +7,13 @@ that play every lesson by ear (through AT-SPI, and through Orca) share these."""
 import re
 import sys
 
+# The lesson buttons as a screen reader names them, and the cues name the lessons: their captions
+# without the blanks some end with, and "cz. 1" and "cz. 2" in words.
 LESSONS = [
-    "Wyrażanie liczb za pomocą potęgi ",
-    "Zmiana wykładnika potęgi ",
+    "Wyrażanie liczb za pomocą potęgi",
+    "Zmiana wykładnika potęgi",
     "Potęga o wykładniku ujemnym",
     "potęga o wykładniku wymiernym",
-    "Działania na potęgach cz. 1 ",
-    "Działania na potęgach  cz. 2",
-]
-# What the lesson cue calls each lesson: the caption without its blanks, but "cz. 1" and "cz. 2" in words.
-CUE_NAMES = [name.strip() for name in LESSONS[:4]] + [
     "Działania na potęgach, część pierwsza",
     "Działania na potęgach, część druga",
 ]

@@ -86,8 +86,10 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
-        QTest::newRow("lesson 1") << "BitBtn1" << u"Wyrażanie liczb za pomocą potęgi "_qs;
-        QTest::newRow("lesson 6") << "BitBtn9" << u"Działania na potęgach  cz. 2"_qs;
+        // named as their lessons are in words, without the blanks and abbreviations of the captions
+        QTest::newRow("lesson 1") << "BitBtn1" << u"Wyrażanie liczb za pomocą potęgi"_qs;
+        QTest::newRow("lesson 5") << "BitBtn7" << u"Działania na potęgach, część pierwsza"_qs;
+        QTest::newRow("lesson 6") << "BitBtn9" << u"Działania na potęgach, część druga"_qs;
         QTest::newRow("about") << "BitBtn11" << u"O programie"_qs;
         QTest::newRow("tick on Panel2") << "BitBtn4" << u"Sprawdź"_qs;
         QTest::newRow("tick on Panel12") << "BitBtn10" << u"Sprawdź"_qs;

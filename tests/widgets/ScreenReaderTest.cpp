@@ -33,6 +33,13 @@ using zarnilo::testing::accessible;
 QString nameOf(QWidget *widget) { return accessible(widget)->text(QAccessible::Name); }
 QString descriptionOf(QWidget *widget) { return accessible(widget)->text(QAccessible::Description); }
 
+/// An item that tells more than its name is given to the screen reader as one name, which Orca
+/// both says and shows on braille: `name: words`, or `name words` after a question mark.
+QString heardWhole(const QString &name, const QString &words)
+{
+    return name + (name.endsWith(u'?') ? u" "_qs : u": "_qs) + words;
+}
+
 /// What the window handed the screen reader to say at once, in order. (Offscreen, Qt sends no
 /// accessibility events at all: that Orca speaks them is for the end-to-end tests to hear.)
 QStringList said;
@@ -64,6 +71,7 @@ class ScreenReaderTest : public QObject {
     bool shown(Item item) { return widget(item)->isVisible(); }
     void click(Item button) { qobject_cast<QPushButton *>(widget(button))->click(); }
     void type(Item edit, const QString &text) { qobject_cast<QLineEdit *>(widget(edit))->setText(text); }
+    QString taskWords() { return QString::fromStdString(m_window->logic().generators.spokenTask()); }
 
     /// Focuses the button as Tab would and presses Space on it, as a pupil does.
     void press(Item button)
@@ -122,11 +130,11 @@ private slots:
         QFETCH(int, lesson);
         click(zarnilo::lesson(lesson).button);
         for (int task = 0; task < 12; ++task) {
-            const QString words = QString::fromStdString(m_window->logic().generators.spokenTask());
+            const QString words = taskWords();
             QVERIFY(words.contains(QString::fromUtf8(spoken::unknown)));
             for (const auto &[edit, name] : taskOnScreen(lesson).edits) {
-                QCOMPARE(nameOf(widget(edit)), QString::fromUtf8(name));
-                QCOMPARE(descriptionOf(widget(edit)), words);
+                QCOMPARE(nameOf(widget(edit)), heardWhole(QString::fromUtf8(name), words));
+                QCOMPARE(descriptionOf(widget(edit)), QString()); // said once, as part of the name
                 QCOMPARE(accessible(widget(edit))->role(), QAccessible::EditableText);
             }
             // Every number on screen is heard: as its digits, an exponent as its ordinal, and
@@ -171,7 +179,7 @@ private slots:
         widget(MaskEdit1)->setFocus(Qt::BacktabFocusReason);
         widget(BitBtn4)->setFocus(Qt::TabFocusReason);
         QCOMPARE(said, QStringList());
-        QVERIFY(!descriptionOf(widget(MaskEdit1)).startsWith(u"Dobrze"));
+        QVERIFY(!nameOf(widget(MaskEdit1)).contains(u"Dobrze"));
     }
 
     // Moving on shows no answer: the pupil hears what the face shows, then the new task, which is
@@ -197,31 +205,64 @@ private slots:
         type(edit, right ? QString::fromStdString(m_window->logic().state().ExpectedAnswer) : u"?"_qs);
         said.clear();
         press(next);
-        QCOMPARE(said, QStringList{(right ? u"Dobrze. "_qs : u"Źle. "_qs) + descriptionOf(widget(edit))});
+        QCOMPARE(said, QStringList{(right ? u"Dobrze. "_qs : u"Źle. "_qs) + taskWords()});
+        QVERIFY(nameOf(widget(edit)).endsWith(taskWords()));
         QCOMPARE(QApplication::focusWidget(), widget(next));
     }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Without announcements a message is said by an unseen notification that takes it as its name
-    // and tells it shows: never on the screen, never in the Tab order.
+    // Without announcements a message is said by an unseen notification that tells it shows: never
+    // on the screen, never in the Tab order. Orca 43 says and flashes on braille the showing labels
+    // inside it, leaving out any that repeat its name: so the notification has no name, and its one
+    // label, which tells it shows, carries the message.
     void messagesAreSaidByAnUnseenNotification()
     {
         QWidget *speaker = m_window->display().announcer().speaker();
         QVERIFY(speaker);
-        QCOMPARE(accessible(speaker)->role(), QAccessible::Notification);
-        press(BitBtn1);
-        QCOMPARE(nameOf(speaker), said.last());
+        QAccessibleInterface *notification = accessible(speaker);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->childCount(), 1);
+        QAccessibleInterface *label = notification->child(0);
+        QCOMPARE(label->role(), QAccessible::StaticText);
+        for (Item button : {BitBtn1, BitBtn6}) {
+            press(button);
+            QCOMPARE(label->text(QAccessible::Name), said.last());
+            QCOMPARE(notification->text(QAccessible::Name), QString());
+        }
+        QVERIFY(!label->state().invisible);
+        QVERIFY(label->relations().isEmpty());
         QVERIFY(!speaker->isVisible());
         QCOMPARE(speaker->focusPolicy(), Qt::NoFocus);
     }
 #endif
+
+    // A screen reader reads an edit's line run by run of text attributes: one run holds the whole
+    // answer, wherever it is asked, so "-9" is read whole and not as "-".
+    void answerEditsTextIsReadInOneRun()
+    {
+        click(BitBtn5); // lesson 3
+        for (const QString &answer : {u"-9"_qs, u"11"_qs, u"1"_qs, QString()}) {
+            type(MaskEdit1, answer);
+            QAccessibleTextInterface *text = accessible(widget(MaskEdit1))->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->characterCount(), answer.size());
+            QCOMPARE(text->text(0, text->characterCount()), answer);
+            for (int offset = 0; offset <= answer.size(); ++offset) {
+                int start = -1;
+                int end = -1;
+                text->attributes(offset, &start, &end);
+                QCOMPARE(start, 0);
+                QCOMPARE(end, answer.size());
+            }
+        }
+    }
 
     // Pressing a lesson button says which lesson is on and reads its task, the focus staying put.
     void choosingALessonSaysItsTask()
     {
         press(BitBtn6); // lesson 4
         QCOMPARE(said.size(), 1);
-        QVERIFY2(said[0].startsWith(u"potęga o wykładniku wymiernym. Zadanie: "_qs + descriptionOf(widget(MaskEdit6))),
+        QVERIFY2(said[0].startsWith(u"potęga o wykładniku wymiernym. Zadanie: "_qs + taskWords()),
                  qPrintable(said[0]));
         QCOMPARE(QApplication::focusWidget(), widget(BitBtn6));
     }
@@ -252,8 +293,8 @@ private slots:
         QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), widget(panel));
         QCOMPARE(accessible(widget(panel))->childCount(), 0);
-        QVERIFY(!nameOf(widget(panel)).isEmpty());
-        QVERIFY(descriptionOf(widget(panel)).contains(u"równa się"));
+        QVERIFY(nameOf(widget(panel)).contains(u"równa się"));
+        QCOMPARE(descriptionOf(widget(panel)), QString());
         QCOMPARE(widget(panel)->grab().toImage(), unfocused);
         QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), widget(after));
@@ -262,7 +303,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), widget(button));
     }
 
-    // The worked examples are heard whole whatever the reveal shows, each panel named by its heading.
+    // The worked examples are heard whole whatever the reveal shows, each panel's heading first and
+    // nothing of it twice.
     void explanationPanelsAreHeardWhole_data()
     {
         QTest::addColumn<Item>("panel");
@@ -280,12 +322,15 @@ private slots:
         QFETCH(Item, panel);
         QFETCH(QString, heading);
         QFETCH(Timer, reveal);
-        QCOMPARE(nameOf(widget(panel)), heading);
-        const QString example = descriptionOf(widget(panel));
+        const QString heard = nameOf(widget(panel));
+        QVERIFY2(heard.startsWith(heading), qPrintable(heard));
+        const QString example = heard.mid(heardWhole(heading, {}).size());
         QVERIFY(example.contains(u"równa się"));
+        QVERIFY(!example.contains(heading));
+        QCOMPARE(descriptionOf(widget(panel)), QString());
         for (int tick = 0; tick < 60; ++tick) {
             m_window->logic().onTick(reveal);
-            QCOMPARE(descriptionOf(widget(panel)), example);
+            QCOMPARE(nameOf(widget(panel)), heard);
         }
     }
 
@@ -293,12 +338,13 @@ private slots:
     void lesson2ReadsTheRowOnScreen()
     {
         QWidget *panel = widget(Panel3);
-        QCOMPARE(nameOf(panel), QString::fromUtf8(spoken::shiftHeading));
+        const QString heading = heardWhole(QString::fromUtf8(spoken::shiftHeading), {});
         for (int tick = 0; tick < 24; ++tick) {
             m_window->logic().onTick(Timer::Timer4);
             const QString equation = qobject_cast<QLabel *>(widget(Label20))->text();
             const QString exponent = qobject_cast<QLabel *>(widget(Label21))->text();
-            const QString words = descriptionOf(panel);
+            QVERIFY2(nameOf(panel).startsWith(heading), qPrintable(nameOf(panel)));
+            const QString words = nameOf(panel).mid(heading.size());
             const QString factor = equation.section(u' ', 2, 2);
             QVERIFY2(words.startsWith(u"12345,6 równa się "_qs + factor + u" razy 10 do potęgi "_qs), qPrintable(words));
             QVERIFY2(words.contains(u"potęgi "_qs + QString::fromStdString(spoken::ordinal(exponent.toStdString())) + u"."_qs),
