@@ -36,6 +36,8 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void keepTheKeyboard(QWindow *focused);
+
     bool m_placed = false;
 };
 
