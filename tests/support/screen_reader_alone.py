@@ -16,6 +16,9 @@ import subprocess
 
 NAME_SPACE = ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc"]
 AS_ANOTHER_USER = ["unshare", "--user", "--map-root-user", "--pid", "--fork", "--kill-child", "--mount-proc"]
+# The name space's first process is a shell that waits for the command: Xvfb tells the process
+# that started it that it is ready only when that is not process 1, and xvfb-run waits for that.
+FIRST_PROCESS = ["sh", "-c", '"$@"; exit $?', "sh"]
 
 
 class Refused(Exception):
@@ -46,7 +49,7 @@ def alone(command):
     """
     prefix, why_not = _name_space_prefix()
     if prefix:
-        return prefix + command
+        return prefix + FIRST_PROCESS + command
     others = other_orcas()
     if others:
         pids = ", ".join(str(pid) for pid in others)
