@@ -10,7 +10,6 @@
 #include "ScreenPlace.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -210,6 +209,35 @@ void sayProductAndAuthor(QLabel *productName, QLabel *author, QLabel *authorName
 
 } // namespace
 
+/// Whether the pupil's last press was a key or a mouse button (or a touch): the window opened by
+/// keys shows at once where the keys go, as a web page's focus-visible does.
+class LastInput final : public QObject {
+public:
+    explicit LastInput(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+    bool wasKeys() const { return m_keys; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            m_keys = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            m_keys = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_keys = false;
+};
+
 TFO_programie::TFO_programie(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint)
@@ -251,6 +279,7 @@ TFO_programie::TFO_programie(QWidget *parent)
 
     followDevicePixelRatio(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TFO_programie::keepTheKeyboard);
+    m_lastInput = new LastInput(this);
 }
 
 // Its designed place the first time, where the screen has room for it there (title bar included);
@@ -265,10 +294,9 @@ void TFO_programie::showEvent(QShowEvent *event)
         const QRect frame(designedPlace, size().grownBy(frameMargins(*this)));
         move(placeWithin(frame, screen->availableGeometry()));
     }
-    // Opened from the keyboard, OK shows its focus frame at once, as the main window's buttons do
-    // once Tab has moved among them; opened by a pupil who has only clicked, it shows none.
-    if (const QWidget *opener = QApplication::activeWindow(); opener != this)
-        setAttribute(Qt::WA_KeyboardFocusChange, opener && opener->testAttribute(Qt::WA_KeyboardFocusChange));
+    // Opened by keys, OK shows its focus frame at once, as the main window's buttons do once Tab
+    // has moved among them; opened by a click, the window looks as it always has.
+    setAttribute(Qt::WA_KeyboardFocusChange, m_lastInput->wasKeys());
     QDialog::showEvent(event);
 }
 

@@ -95,7 +95,7 @@ def x11_reference(program, camera):
         start = camera.settled("x11-start", main)
         if (start.width, start.height) != MAIN:
             raise Failure(f"X11: the window is {start.width} x {start.height}")
-        # By the mouse first: after keys the main window shows its focus frames for good.
+        # By the mouse first, then by keys, as a pupil may.
         xdotool("mousemove", "--window", main, *ABOUT_BUTTON, "click", "1", "mousemove", *OUT_OF_THE_WAY)
         about = find_window("O programie", 10)
         if about is None:

@@ -436,26 +436,30 @@ void AboutWindowTest::reopensWithOkFocusedWhereverTheFocusWasLeft()
 
 void AboutWindowTest::okShowsItsFocusFrameWhenKeysOpenedTheWindow_data()
 {
+    QTest::addColumn<bool>("keysFirst");
     QTest::addColumn<bool>("byKeys");
-    QTest::newRow("opened by a click") << false;
-    QTest::newRow("opened by Shift+Tab and Space") << true;
+    QTest::newRow("opened by a click") << false << false;
+    QTest::newRow("opened by Shift+Tab and Space") << true << true;
+    QTest::newRow("Shift+Tab, then opened by a click") << true << false;
 }
 
 // A sighted pupil at the keyboard sees where the keys go at once, as on the main window after a
-// Tab; a pupil who only clicks sees the window as it has always looked.
+// Tab; opened by a click, the window looks as it has always looked.
 void AboutWindowTest::okShowsItsFocusFrameWhenKeysOpenedTheWindow()
 {
+    QFETCH(bool, keysFirst);
     QFETCH(bool, byKeys);
     auto *firstLesson = m_main->findChild<QWidget *>(QStringLiteral("BitBtn1"));
     auto *aboutButton = m_main->findChild<QWidget *>(QStringLiteral("BitBtn11"));
     const auto open = [&] {
-        if (!byKeys) {
-            clickInWindow(m_main.get(), aboutButton);
-            return;
+        if (keysFirst) {
+            QTest::keyClick(firstLesson, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), aboutButton);
         }
-        QTest::keyClick(firstLesson, Qt::Key_Backtab);
-        QCOMPARE(QApplication::focusWidget(), aboutButton);
-        QTest::keyClick(aboutButton, Qt::Key_Space);
+        if (byKeys)
+            QTest::keyClick(aboutButton, Qt::Key_Space);
+        else
+            clickInWindow(m_main.get(), aboutButton);
     };
     QImage shown;
     QImage withoutFrame;
