@@ -185,7 +185,13 @@ def check_maximise(camera, run, window, place, reference, report):
     """The maximise button of Qt's title bar over the main window, clicked."""
     before = len(run.protocol())
     click(place[0] + reference.width + FRAME_SIDE - MAXIMISE_FROM_RIGHT, place[1] - MAXIMISE_ABOVE)
-    asked = run.wait_in_protocol(TOPLEVEL + rf"{window}\.set_maximized\(\)", "maximise", before)
+    try:
+        asked = run.wait_in_protocol(TOPLEVEL + rf"{window}\.set_maximized\(\)", "maximise", before, seconds=3)
+    except Failure:
+        # Qt 6.8 under GNOME draws its Adwaita title bar, whose buttons follow GNOME's button layout.
+        run.ensure_running("after a click on the title bar")
+        report.append("no maximise button where Qt's own title bar has it: the click asked for nothing")
+        return
     run.wait_in_protocol(TOPLEVEL + rf"{window}\.unset_maximized\(\)", "back from maximised", asked.end())
     deadline = time.monotonic() + 10
     while True:
@@ -257,6 +263,7 @@ def check_mutter(program, camera, folder, references, report):
     run = None
     try:
         run = WaylandProgram(program, mutter, folder)
+        xdotool("mousemove", *OUT_OF_THE_WAY)  # mutter draws the pointer where it last saw it
         try:
             main_place, _ = camera.wait_for(start_ref, "mutter-start", seconds=30)
         except AssertionError as failure:
