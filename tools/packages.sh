@@ -15,6 +15,8 @@ BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fontconfig $FONT_PA
 # without it Qt falls back to XWayland. The tests run it under weston.
 RUN_PACKAGES="xvfb xauth x11-utils imagemagick xdotool qt6-translations-l10n qt6-wayland"
 TEST_PACKAGES="libgtest-dev clang-format reuse qt6-translations-l10n qt6-wayland weston xvfb xauth x11-utils xdotool imagemagick strace dbus at-spi2-core python3-pyatspi appstream appstream-util desktop-file-utils dpkg-dev time"
+# GNOME's compositor, under which the tests run the program as a Wayland client too.
+TEST_PACKAGES="$TEST_PACKAGES mutter"
 # The screen reader a blind pupil uses, with its speech and a window manager, for the test that
 # hears the program through it.
 TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox"

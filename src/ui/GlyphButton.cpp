@@ -5,6 +5,7 @@
 
 #include "Fonts.h"
 #include "Pictures.h"
+#include "PlainEnter.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionButton>
@@ -59,7 +60,7 @@ void GlyphButton::paintEvent(QPaintEvent *)
 
 void GlyphButton::keyPressEvent(QKeyEvent *event)
 {
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    if (isPlainEnter(*event)) {
         click();
         return;
     }

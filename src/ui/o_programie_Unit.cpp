@@ -4,8 +4,10 @@
 #include "o_programie_Unit.h"
 
 #include "AboutSettings.h"
+#include "AccessibleFactory.h"
 #include "DesignedSize.h"
 #include "Fonts.h"
+#include "PlainEnter.h"
 #include "ScreenPlace.h"
 
 #include <QAccessibleWidget>
@@ -19,15 +21,60 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QUrl>
+#include <QWindow>
 
 #include <functional>
+#include <vector>
 
 namespace zarnilo {
 
 namespace {
 
-constexpr QRgb navy = 0x000080;
+// The window as designed: its name, title, size and place on the screen.
+const QString formName = QStringLiteral("FO_programie");
+const QString formCaption = QStringLiteral("O programie");
+constexpr QSize formSize(281, 179);
 const QPoint designedPlace(443, 183);
+
+constexpr QRgb navy = 0x000080;
+
+/// How a label looks: the product's name, the plain lines, the rights notice, the two links.
+enum class Look { Title,
+                  Plain,
+                  Rights,
+                  Link };
+
+/// A label of the window, by the name the form gives it, with its text and its place; a link also
+/// with its handler and the member that keeps it.
+struct LabelEntry {
+    const char *name;
+    QString text;
+    QPoint place;
+    Look look;
+    void (TFO_programie::*click)() = nullptr;
+    QLabel *TFO_programie::*member = nullptr;
+};
+
+/// The window's labels, top to bottom.
+std::vector<LabelEntry> labels()
+{
+    const auto setting = [](const char *text) { return QString::fromUtf8(text); };
+    return {
+        {"Label13", QStringLiteral("Zarnilo"), {8, 8}, Look::Title},
+        {"Label2", QStringLiteral("Autor:"), {8, 32}, Look::Plain},
+        {"Label6", setting(about::authorName) + u',', {48, 32}, Look::Plain},
+        {"Label1", setting(about::rightsNotice), {8, 56}, Look::Rights},
+        {"Label15", QStringLiteral("Wersja produktu: ") + setting(about::version), {8, 80}, Look::Plain},
+        {"Label16", QStringLiteral("Rok produkcji: 2008"), {8, 96}, Look::Plain},
+        {"Label5", setting(about::webHost), {8, 120}, Look::Link, &TFO_programie::L, &TFO_programie::Label5},
+        {"Label17", setting(about::mailAddress), {8, 136}, Look::Link, &TFO_programie::Label17Click, &TFO_programie::Label17},
+    };
+}
+
+/// OK, the window's one button.
+const QString okName = QStringLiteral("Button1");
+const QString okCaption = QStringLiteral("OK");
+constexpr QRect okPlace(168, 128, 97, 25);
 
 /// A label of the About window: sized to its text, also when a screen of another pixel ratio
 /// hints its font otherwise.
@@ -67,8 +114,7 @@ protected:
 
     void keyPressEvent(QKeyEvent *event) override
     {
-        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-        if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (isPlainEnter(*event)) {
             m_onClick();
             return;
         }
@@ -111,25 +157,37 @@ public:
     }
 };
 
-QAccessibleInterface *accessibleLink(const QString &, QObject *object)
-{
-    auto *link = qobject_cast<LinkLabel *>(object);
-    return link ? new AccessibleLink(link) : nullptr;
-}
-
 struct LabelLook {
     QFont font;
     QRgb colour;
 };
 
-QLabel *place(QLabel *label, int left, int top, const LabelLook &look)
+LabelLook lookOf(Look look, QRgb text)
 {
+    switch (look) {
+    case Look::Title:
+        return {sansSerifFont(16, true), navy};
+    case Look::Plain:
+        return {sansSerifFont(13), text};
+    case Look::Rights:
+        return {arialFont({13, form::FontStyle::Bold}), text};
+    case Look::Link:
+        break;
+    }
+    QFont underlined = sansSerifFont(13);
+    underlined.setUnderline(true);
+    return {underlined, navy};
+}
+
+QLabel *place(QLabel *label, const LabelEntry &entry, const LabelLook &look)
+{
+    label->setObjectName(QString::fromLatin1(entry.name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(look.font);
     QPalette colours = label->palette();
     colours.setColor(QPalette::WindowText, QColor::fromRgb(look.colour));
     label->setPalette(colours);
-    label->move(left, top);
+    label->move(entry.place);
     label->adjustSize();
     return label;
 }
@@ -146,52 +204,63 @@ void sayProductAndAuthor(QLabel *productName, QLabel *author, QLabel *authorName
 
 } // namespace
 
+/// Whether the pupil's last press was a key or a mouse button (or a touch): the window opened by
+/// keys shows at once where the keys go, as a web page's focus-visible does.
+class LastInput final : public QObject {
+public:
+    explicit LastInput(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+    bool wasKeys() const { return m_keys; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            m_keys = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::TouchBegin:
+            m_keys = false;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    bool m_keys = false;
+};
+
 TFO_programie::TFO_programie(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::WindowStaysOnTopHint)
 {
-    QAccessible::installFactory(accessibleLink);
-    setObjectName(QStringLiteral("FO_programie"));
-    setWindowTitle(QStringLiteral("O programie"));
-    setFixedSize(281, 179);
+    installAccessibleInterface<LinkLabel, AccessibleLink>();
+    setObjectName(formName);
+    setWindowTitle(formCaption);
+    setFixedSize(formSize);
     keepDesignedSize(this);
     setModal(true);
     move(designedPlace); // checked against the screen when first shown
 
     const QRgb text = palette().color(QPalette::WindowText).rgb();
-    const LabelLook title{sansSerifFont(16, true), navy};
-    const LabelLook plain{sansSerifFont(13), text};
-    QFont underlined = sansSerifFont(13);
-    underlined.setUnderline(true);
-    const LabelLook link{underlined, navy};
-    QFont arialBold = arialFont({13, form::FontStyle::Bold});
+    for (const LabelEntry &entry : labels()) {
+        if (!entry.click) {
+            place(new AboutLabel(entry.text, this), entry, lookOf(entry.look, text));
+            continue;
+        }
+        auto *link = new LinkLabel(
+            entry.text, [this, click = entry.click] { (this->*click)(); }, this);
+        this->*entry.member = place(link, entry, lookOf(entry.look, text));
+    }
+    sayProductAndAuthor(findChild<QLabel *>(QStringLiteral("Label13")), findChild<QLabel *>(QStringLiteral("Label2")),
+                        findChild<QLabel *>(QStringLiteral("Label6")));
 
-    QLabel *productName = place(new AboutLabel(QStringLiteral("Zarnilo"), this), 8, 8, title);
-    productName->setObjectName(QStringLiteral("Label13"));
-    QLabel *author = place(new AboutLabel(QStringLiteral("Autor:"), this), 8, 32, plain);
-    author->setObjectName(QStringLiteral("Label2"));
-    QLabel *authorName = place(new AboutLabel(QString::fromUtf8(about::authorName) + u',', this), 48, 32, plain);
-    authorName->setObjectName(QStringLiteral("Label6"));
-    sayProductAndAuthor(productName, author, authorName);
-    place(new AboutLabel(QString::fromUtf8(about::rightsNotice), this), 8, 56, {arialBold, text})
-        ->setObjectName(QStringLiteral("Label1"));
-    place(new AboutLabel(QStringLiteral("Wersja produktu: ") + QString::fromUtf8(about::version), this), 8, 80, plain)
-        ->setObjectName(QStringLiteral("Label15"));
-    place(new AboutLabel(QStringLiteral("Rok produkcji: 2008"), this), 8, 96, plain)
-        ->setObjectName(QStringLiteral("Label16"));
-
-    Label5 = place(new LinkLabel(
-                       QString::fromUtf8(about::webHost), [this] { L(); }, this),
-                   8, 120, link);
-    Label5->setObjectName(QStringLiteral("Label5"));
-    Label17 = place(new LinkLabel(
-                        QString::fromUtf8(about::mailAddress), [this] { Label17Click(); }, this),
-                    8, 136, link);
-    Label17->setObjectName(QStringLiteral("Label17"));
-
-    Button1 = new QPushButton(QStringLiteral("OK"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(168, 128, 97, 25);
+    Button1 = new QPushButton(okCaption, this);
+    Button1->setObjectName(okName);
+    Button1->setGeometry(okPlace);
     Button1->setFont(arialFont({13, form::FontStyle::Regular}));
     // Neither the default button nor made one when it has the focus: Enter clicks it only as the
     // focused button, and no style draws it as the default.
@@ -204,6 +273,8 @@ TFO_programie::TFO_programie(QWidget *parent)
     setTabOrder(Label5, Label17);
 
     followDevicePixelRatio(this);
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TFO_programie::keepTheKeyboard);
+    m_lastInput = new LastInput(this);
 }
 
 // Its designed place the first time, where the screen has room for it there (title bar included);
@@ -218,7 +289,20 @@ void TFO_programie::showEvent(QShowEvent *event)
         const QRect frame(designedPlace, size().grownBy(frameMargins(*this)));
         move(placeWithin(frame, screen->availableGeometry()));
     }
+    // Opened by keys, OK shows its focus frame at once, as the main window's buttons do once Tab
+    // has moved among them; opened by a click, the window looks as it always has.
+    setAttribute(Qt::WA_KeyboardFocusChange, m_lastInput->wasKeys());
     QDialog::showEvent(event);
+}
+
+// GNOME's compositor on Wayland gives the keyboard to the blocked main window when it is clicked,
+// and the keys then reach neither window. Asked again for the activation (which the compositor
+// grants for the click's sake), it hands the keyboard back, as X11's window managers and KDE's
+// never let it go.
+void TFO_programie::keepTheKeyboard(QWindow *focused)
+{
+    if (focused && focused != windowHandle() && isVisible() && QGuiApplication::modalWindow() == windowHandle())
+        activateWindow();
 }
 
 // However it was closed, the window opens again with OK focused, as it did the first time.
@@ -251,8 +335,7 @@ void TFO_programie::Button1Click()
 // is not auto-default leaves Enter to its window, so the window passes it on to the focused OK.
 void TFO_programie::keyPressEvent(QKeyEvent *event)
 {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Button1->hasFocus()) {
+    if (isPlainEnter(*event) && Button1->hasFocus()) {
         Button1->click();
         return;
     }

@@ -10,6 +10,8 @@ class QPushButton;
 
 namespace zarnilo {
 
+class LastInput;
+
 /// The About window: the product's name, author, rights, version and year, and two links that hand
 /// the maker's web and mail addresses to the desktop. Created once, hidden; shown modally and
 /// hidden again, so it comes back unchanged where the user left it.
@@ -36,7 +38,10 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    void keepTheKeyboard(QWindow *focused);
+
     bool m_placed = false;
+    LastInput *m_lastInput = nullptr;
 };
 
 } // namespace zarnilo

@@ -43,6 +43,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
+import screen_reader_alone  # noqa: E402
 import x11_driving  # noqa: E402
 from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, solve, telling_task, wrong  # noqa: E402
 from lessons_by_ear import said as answer_as_said  # noqa: E402
@@ -443,7 +444,13 @@ def main():
     inner = ["dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(__file__), "--on-display",
              os.path.abspath(args.program)] + (["--keep"] if args.keep else [])
     # Display numbers from 140 on, clear of the other tests' (110 and 120 on).
-    return subprocess.run(["xvfb-run", "-a", "-n", "140", "-s", XVFB_ARGS] + inner).returncode
+    desktop = ["xvfb-run", "-a", "-n", "140", "-s", XVFB_ARGS] + inner
+    try:
+        desktop = screen_reader_alone.alone(desktop)
+    except screen_reader_alone.Refused as refused:
+        print(f"FAILED: {refused}")
+        return 1
+    return subprocess.run(desktop).returncode
 
 
 if __name__ == "__main__":

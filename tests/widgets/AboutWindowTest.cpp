@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -59,9 +60,13 @@ private slots:
     void onALinkOnlyEnterOpensIt_data();
     void onALinkOnlyEnterOpensIt();
     void reopensWithOkFocusedWhereverTheFocusWasLeft();
+    void okShowsItsFocusFrameWhenKeysOpenedTheWindow_data();
+    void okShowsItsFocusFrameWhenKeysOpenedTheWindow();
+    void theKeyboardComesBackFromTheBlockedMainWindow();
 
 private:
     bool openWithTheAboutButton(const std::function<void()> &whileOpen);
+    bool openWith(const std::function<void()> &open, const std::function<void()> &whileOpen);
     void clickInWindow(QWidget *window, QWidget *target);
     QMap<QString, QString> texts() const;
 
@@ -102,6 +107,13 @@ void AboutWindowTest::clickInWindow(QWidget *window, QWidget *target)
 /// leave the test waiting. False when the window never opened modally.
 bool AboutWindowTest::openWithTheAboutButton(const std::function<void()> &whileOpen)
 {
+    return openWith([this] { clickInWindow(m_main.get(), m_main->findChild<QWidget *>(QStringLiteral("BitBtn11"))); },
+                    whileOpen);
+}
+
+/// As openWithTheAboutButton, with `open` doing what opens the window.
+bool AboutWindowTest::openWith(const std::function<void()> &open, const std::function<void()> &whileOpen)
+{
     bool opened = false;
     QTimer watch;
     watch.setInterval(5);
@@ -118,7 +130,7 @@ bool AboutWindowTest::openWithTheAboutButton(const std::function<void()> &whileO
             m_about->done(QDialog::Rejected);
     });
     watch.start();
-    clickInWindow(m_main.get(), m_main->findChild<QWidget *>(QStringLiteral("BitBtn11")));
+    open();
     watch.stop();
     return opened;
 }
@@ -420,6 +432,60 @@ void AboutWindowTest::reopensWithOkFocusedWhereverTheFocusWasLeft()
         QVERIFY(!m_about->isVisible());
     }));
     QVERIFY(m_desktop.opened.isEmpty());
+}
+
+void AboutWindowTest::okShowsItsFocusFrameWhenKeysOpenedTheWindow_data()
+{
+    QTest::addColumn<bool>("keysFirst");
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("opened by a click") << false << false;
+    QTest::newRow("opened by Shift+Tab and Space") << true << true;
+    QTest::newRow("Shift+Tab, then opened by a click") << true << false;
+}
+
+// A sighted pupil at the keyboard sees where the keys go at once, as on the main window after a
+// Tab; opened by a click, the window looks as it has always looked.
+void AboutWindowTest::okShowsItsFocusFrameWhenKeysOpenedTheWindow()
+{
+    QFETCH(bool, keysFirst);
+    QFETCH(bool, byKeys);
+    auto *firstLesson = m_main->findChild<QWidget *>(QStringLiteral("BitBtn1"));
+    auto *aboutButton = m_main->findChild<QWidget *>(QStringLiteral("BitBtn11"));
+    const auto open = [&] {
+        if (keysFirst) {
+            QTest::keyClick(firstLesson, Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), aboutButton);
+        }
+        if (byKeys)
+            QTest::keyClick(aboutButton, Qt::Key_Space);
+        else
+            clickInWindow(m_main.get(), aboutButton);
+    };
+    QImage shown;
+    QImage withoutFrame;
+    QVERIFY(openWith(open, [&] {
+        QTRY_COMPARE(QApplication::focusWidget(), m_about->Button1);
+        shown = m_about->Button1->grab().toImage();
+        m_about->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        withoutFrame = m_about->Button1->grab().toImage();
+    }));
+    QCOMPARE(shown != withoutFrame, byKeys);
+}
+
+// GNOME's compositor on Wayland gives the keyboard to the blocked main window when it is clicked;
+// the About window takes it back at once, so that the pupil's next key reaches OK.
+void AboutWindowTest::theKeyboardComesBackFromTheBlockedMainWindow()
+{
+    QVERIFY(openWithTheAboutButton([&] {
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m_about->windowHandle());
+        QSignalSpy focusChanges(qGuiApp, &QGuiApplication::focusWindowChanged);
+        m_main->windowHandle()->requestActivate(); // what the compositor does on the click
+        QTRY_VERIFY(focusChanges.size() >= 2);
+        QCOMPARE(focusChanges.at(0).at(0).value<QWindow *>(), m_main->windowHandle());
+        QTRY_COMPARE(QGuiApplication::focusWindow(), m_about->windowHandle());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!m_about->isVisible());
+    }));
 }
 
 ZARNILO_QT_TEST_MAIN(AboutWindowTest)

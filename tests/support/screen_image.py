@@ -1,0 +1,76 @@
+# SPDX-FileCopyrightText: 2026 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Screenshots searched for a window's picture: where on the screen a window shows, pixel for pixel.
+
+A compositor places the program's windows where it likes, and on Wayland no tool reports where;
+the picture of a window taken on X11 is found in a screenshot of the compositor's screen instead.
+"""
+
+import os
+import subprocess
+import time
+
+import ppm
+
+
+class Image:
+    def __init__(self, path):
+        self.width, self.height, self.rgb = ppm.read(path)
+        self.path = path
+
+    def row(self, y, x=0, width=None):
+        width = self.width - x if width is None else width
+        start = (y * self.width + x) * 3
+        return self.rgb[start:start + width * 3]
+
+    def find(self, part):
+        """The top-left corner at which `part` lies in this image pixel for pixel, or None."""
+        first = part.row(0)
+        at = self.rgb.find(first)
+        while at >= 0:
+            if at % 3 == 0:
+                x, y = (at // 3) % self.width, (at // 3) // self.width
+                if x + part.width <= self.width and y + part.height <= self.height and all(
+                        self.row(y + r, x, part.width) == part.row(r) for r in range(part.height)):
+                    return x, y
+            at = self.rgb.find(first, at + 1)
+        return None
+
+
+class Camera:
+    """Screenshots of an X window (the root window unless told), numbered in a folder."""
+
+    def __init__(self, folder):
+        self.folder, self.shots = folder, 0
+
+    def grab(self, label, window="root"):
+        self.shots += 1
+        path = os.path.join(self.folder, f"{self.shots:02d}-{label}.ppm")
+        subprocess.run(["import", "-window", str(window), "-depth", "8", f"ppm:{path}"], check=True, timeout=30)
+        return Image(path)
+
+    def settled(self, label, window="root"):
+        """A screenshot taken once two in a row agree: the first paints and any fade are over."""
+        previous = self.grab(label, window)
+        for _ in range(20):
+            time.sleep(0.3)
+            shot = self.grab(label, window)
+            if shot.rgb == previous.rgb:
+                return shot
+            previous = shot
+        raise AssertionError(f"{label}: the window never stopped changing ({shot.path})")
+
+    def wait_for(self, part, label, seconds=20, absent=False):
+        """Screenshots until `part` shows on the screen (with `absent`, until it no longer shows):
+        its place, or None with `absent`, and the last screenshot; AssertionError when time runs out."""
+        deadline = time.monotonic() + seconds
+        while True:
+            shot = self.grab(label)
+            place = shot.find(part)
+            if (place is None) == absent:
+                return place, shot
+            if time.monotonic() > deadline:
+                state = f"still shows at {place}" if absent else "does not show"
+                raise AssertionError(f"{label}: {os.path.basename(part.path)} {state} on the screen within "
+                                     f"{seconds} s (last screenshot {shot.path})")
+            time.sleep(0.3)
