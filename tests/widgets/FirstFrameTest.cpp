@@ -182,6 +182,20 @@ Seen FirstFrameTest::watchLesson(TFormatka4 &window, const Lesson &lesson)
             window.logic().onTick(*lesson.timer);
         seen.frames << window.grab().toImage();
     }
+    // The pupil checks the empty answer: the right one shows after "Odp:" and the face comes up.
+    for (const char *tick : {"BitBtn10", "BitBtn4"}) {
+        QWidget *button = window.findChild<QWidget *>(QLatin1String(tick));
+        if (!button->isVisibleTo(&window))
+            continue;
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, middleOf(window, tick));
+        QTest::mouseMove(window.windowHandle(), QPoint(700, 10));
+        break;
+    }
+    for (int step = 0; step < 6; ++step) {
+        window.logic().onTick(Timer::Timer2);
+        window.logic().onTick(Timer::Timer3);
+        seen.frames << window.grab().toImage();
+    }
     window.display().complete();
     describeStacking(&window, seen.stacking);
     describeAccessible(QAccessible::queryAccessibleInterface(&window), seen.accessible);
@@ -243,9 +257,9 @@ void FirstFrameTest::fastFirstClickShowsTheLessonWhole()
     QVERIFY(!madeBeforeTheClick);
     const Seen seen = watchLesson(*quick, chosen);
 
+    QCOMPARE(seen.frames.size(), expected.frames.size());
     for (qsizetype i = 0; i < expected.frames.size(); ++i)
-        QVERIFY2(seen.frames[i] == expected.frames[i],
-                 qPrintable(QStringLiteral("differs %1 ticks after the click").arg(moments[i])));
+        QVERIFY2(seen.frames[i] == expected.frames[i], qPrintable(QStringLiteral("frame %1 differs").arg(i)));
     QCOMPARE(seen.stacking, expected.stacking);
     QCOMPARE(seen.accessible, expected.accessible);
     QCOMPARE(seen.focus, expected.focus);
