@@ -333,8 +333,12 @@ void WidgetDisplay::copyPicture(Item from, Item to)
         target->setPicture(source->picture());
 }
 
+// The face painter ticks from the start. A face box not made yet lies in a panel never shown, where
+// nothing is drawn, so its ticks need not make the panels' contents before the first frame.
 void WidgetDisplay::drawFrame(Item box, ImageSet set, int frame)
 {
+    if (!isMade(box))
+        return;
     if (FaceBox *face = faceBox(box))
         face->drawFrame(set, frame);
 }
