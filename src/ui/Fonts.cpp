@@ -49,7 +49,8 @@ bool drawnInTheFirstFrame(form::Font font)
 /// Whether the system's own font for "Arial" already gives the labels their designed widths, as
 /// Arial itself or Debian's Liberation Sans 2 do. Long captions are the telling ones. Only those
 /// in the fonts of the first frame are measured: any other font would be loaded, at some cost,
-/// before the window could show.
+/// before the window could show. Liberation Sans 1 shows there: six of its long captions in 16 px
+/// bold, the heading's font, come out one to three pixels short, and all others measure right.
 bool systemFontMeasuresAsDesigned()
 {
     for (const form::LabelEntry &label : form::labels()) {
