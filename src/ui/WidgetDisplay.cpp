@@ -86,6 +86,7 @@ WidgetDisplay::WidgetDisplay(QWidget *window, PanelContents contents) : m_window
     createItems(false);
     linkTabOrder();
     letWorkedExamplesBeHeard();
+    rememberFocusPolicies();
     if (contents == PanelContents::WithTheWindow)
         complete();
     else
@@ -117,8 +118,17 @@ void WidgetDisplay::complete()
     m_toldEarly.clear();
     linkTabOrder();
     letWorkedExamplesBeHeard();
+    rememberFocusPolicies();
     nameFacesByTheirVerdict();
     fitFontsToDevicePixelRatio(m_window);
+}
+
+// As made and linked: what an item takes again when no panel lies over it any more.
+void WidgetDisplay::rememberFocusPolicies()
+{
+    for (std::size_t i = 0; i < m_widgets.size(); ++i)
+        if (m_widgets[i])
+            m_focusPolicy[i] = m_widgets[i]->focusPolicy();
 }
 
 void WidgetDisplay::whenCreated(std::function<void(Item, QWidget *)> bind)
@@ -155,9 +165,6 @@ void WidgetDisplay::createItems(bool insidePanels)
         m_visible[i] = !m_widgets[i]->isHidden();
     }
     stackAsTheFormDoes(made);
-    for (std::size_t i = 0; i < m_widgets.size(); ++i)
-        if (made[i])
-            m_focusPolicy[i] = made[i]->focusPolicy();
     if (m_bind)
         for (std::size_t i = 0; i < m_widgets.size(); ++i)
             if (made[i])

@@ -85,6 +85,7 @@ private:
     void stackAsTheFormDoes(std::span<QWidget *const> made);
     void linkTabOrder();
     void letWorkedExamplesBeHeard();
+    void rememberFocusPolicies();
     void nameFacesByTheirVerdict();
     void watchForTheFirstFrame();
 
