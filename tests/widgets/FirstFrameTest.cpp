@@ -25,19 +25,21 @@ using namespace zarnilo;
 
 namespace {
 
-/// A lesson button and the timer that animates its worked example (none for the static ones).
+/// A lesson button, the timer that animates its worked example (none for the static ones) and the
+/// worked example's panel, the Tab stop right after the button.
 struct Lesson {
     const char *button;
     std::optional<Timer> timer;
+    const char *workedExample;
 };
 
 constexpr Lesson lessons[] = {
-    {"BitBtn1", Timer::Timer1},
-    {"BitBtn2", Timer::Timer4},
-    {"BitBtn5", Timer::Timer5},
-    {"BitBtn6", Timer::Timer6},
-    {"BitBtn7", std::nullopt},
-    {"BitBtn9", std::nullopt},
+    {"BitBtn1", Timer::Timer1, "Panel1"},
+    {"BitBtn2", Timer::Timer4, "Panel3"},
+    {"BitBtn5", Timer::Timer5, "Panel4"},
+    {"BitBtn6", Timer::Timer6, "Panel5"},
+    {"BitBtn7", std::nullopt, "Panel6"},
+    {"BitBtn9", std::nullopt, "Panel7"},
 };
 
 /// The moments, in ticks of the lesson's timer after the click, at which the window is compared:
@@ -263,6 +265,11 @@ void FirstFrameTest::fastFirstClickShowsTheLessonWhole()
     QCOMPARE(seen.stacking, expected.stacking);
     QCOMPARE(seen.accessible, expected.accessible);
     QCOMPARE(seen.focus, expected.focus);
+
+    // From the lesson button, Tab reaches the lesson's worked example, as a screen reader's user expects.
+    quick->findChild<QWidget *>(QLatin1String(chosen.button))->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(quick->windowHandle(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QLatin1String(chosen.workedExample));
 }
 
 // From the keyboard: the first lesson button has the focus, Tab and Space choose the second lesson.
