@@ -34,12 +34,27 @@ void prepareFontRendering()
 
 namespace {
 
+/// The fonts of what the first frame shows: the window's heading and the lesson buttons' captions.
+bool drawnInTheFirstFrame(form::Font font)
+{
+    constexpr form::Font buttonCaptions{13, form::FontStyle::Italic};
+    if (font.height == buttonCaptions.height && font.style == buttonCaptions.style)
+        return true;
+    for (const form::LabelEntry &label : form::labels())
+        if (!label.parent && label.font.height == font.height && label.font.style == font.style)
+            return true;
+    return false;
+}
+
 /// Whether the system's own font for "Arial" already gives the labels their designed widths, as
-/// Arial itself or Debian's Liberation Sans 2 do. Long captions are the telling ones.
+/// Arial itself or Debian's Liberation Sans 2 do. Long captions are the telling ones. Only those
+/// in the fonts of the first frame are measured: any other font would be loaded, at some cost,
+/// before the window could show. Liberation Sans 1 shows there: six of its long captions in 16 px
+/// bold, the heading's font, come out one to three pixels short, and all others measure right.
 bool systemFontMeasuresAsDesigned()
 {
     for (const form::LabelEntry &label : form::labels()) {
-        if (label.caption.size() < 12)
+        if (label.caption.size() < 12 || !drawnInTheFirstFrame(label.font))
             continue;
         const QFontMetrics metrics(arialFont(label.font));
         if (metrics.horizontalAdvance(QString::fromUtf8(label.caption)) != label.designedSize.width)
@@ -98,8 +113,6 @@ QFont::HintingPreference hintingFor(qreal devicePixelRatio)
     return qFuzzyCompare(devicePixelRatio, 1.0) ? QFont::PreferFullHinting : QFont::PreferDefaultHinting;
 }
 
-namespace {
-
 void fitFontsToDevicePixelRatio(QWidget *window)
 {
     const QFont::HintingPreference hinting = hintingFor(window->devicePixelRatio());
@@ -113,6 +126,8 @@ void fitFontsToDevicePixelRatio(QWidget *window)
         widget->setFont(font);
     }
 }
+
+namespace {
 
 /// Watches a window for what may bring it another device pixel ratio: its first show, and every
 /// move to another screen after that.

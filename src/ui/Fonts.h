@@ -38,4 +38,8 @@ QFont::HintingPreference hintingFor(qreal devicePixelRatio);
 /// device pixel ratio, now and whenever the window is shown or moves to another screen.
 void followDevicePixelRatio(QWidget *window);
 
+/// Gives every font that `window` and its items set themselves the hinting for the window's
+/// device pixel ratio now: for items made after the window was shown.
+void fitFontsToDevicePixelRatio(QWidget *window);
+
 } // namespace zarnilo

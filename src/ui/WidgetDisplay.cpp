@@ -13,6 +13,7 @@
 #include "FormDescription.h"
 #include "LessonCues.h"
 #include "LessonTable.h"
+#include "Fonts.h"
 #include "SpokenText.h"
 
 #include <QAccessible>
@@ -41,60 +42,159 @@ bool isWindowed(const QWidget *widget)
            qobject_cast<const AnswerEdit *>(widget);
 }
 
+/// Watches the window for its first frame and then makes the panels' contents, once the event loop
+/// is free again: the frame is on the screen by then.
+class FirstFrameWatch final : public QObject {
+public:
+    FirstFrameWatch(QWidget *window, std::function<void()> afterIt)
+        : QObject(window), m_afterIt(std::move(afterIt))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(this, m_afterIt, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_afterIt;
+};
+
 } // namespace
 
-WidgetDisplay::WidgetDisplay(QWidget *window) : m_window(window), m_announcer(window)
+WidgetDisplay::WidgetDisplay(QWidget *window, PanelContents contents) : m_window(window), m_announcer(window)
 {
-    // The panels first (each after its own parent), so that every other item finds its parent.
-    create<FormPanel>(form::panels());
-    create<FormLabel>(form::labels());
-    create<FormShape>(form::shapes());
-    create<PictureItem>(form::pictures());
-    create<FaceBox>(form::paintBoxes());
-    create<GlyphButton>(form::buttons());
-    create<AnswerEdit>(form::edits());
-
-    stackAsTheFormDoes();
+    createItems(false);
     linkTabOrder();
     letWorkedExamplesBeHeard();
-    nameFacesByTheirVerdict();
-    for (int i = 0; i < itemCount; ++i) {
-        m_visible[static_cast<std::size_t>(i)] = !m_widgets[static_cast<std::size_t>(i)]->isHidden();
-        m_focusPolicy[static_cast<std::size_t>(i)] = m_widgets[static_cast<std::size_t>(i)]->focusPolicy();
-    }
+    rememberFocusPolicies();
+    if (contents == PanelContents::WithTheWindow)
+        complete();
+    else
+        watchForTheFirstFrame();
 }
 
 WidgetDisplay::~WidgetDisplay() = default;
 
+QWidget *WidgetDisplay::widget(Item item) const
+{
+    // The logic and the tests ask through a const view too; making the items changes nothing they see.
+    if (!isMade(item))
+        const_cast<WidgetDisplay *>(this)->complete();
+    return m_widgets[static_cast<std::size_t>(indexOf(item))];
+}
+
+void WidgetDisplay::complete()
+{
+    if (m_complete)
+        return;
+    m_complete = true;
+    createItems(true);
+    for (const Told &told : m_toldEarly) {
+        if (told.isName)
+            m_announcer.setName(m_widgets[static_cast<std::size_t>(indexOf(told.item))], told.text);
+        else
+            m_announcer.setDescription(m_widgets[static_cast<std::size_t>(indexOf(told.item))], told.text);
+    }
+    m_toldEarly.clear();
+    linkTabOrder();
+    letWorkedExamplesBeHeard();
+    rememberFocusPolicies();
+    nameFacesByTheirVerdict();
+    fitFontsToDevicePixelRatio(m_window);
+}
+
+// As made and linked: what an item takes again when no panel lies over it any more.
+void WidgetDisplay::rememberFocusPolicies()
+{
+    for (std::size_t i = 0; i < m_widgets.size(); ++i)
+        if (m_widgets[i])
+            m_focusPolicy[i] = m_widgets[i]->focusPolicy();
+}
+
+void WidgetDisplay::whenCreated(std::function<void(Item, QWidget *)> bind)
+{
+    m_bind = std::move(bind);
+    for (int i = 0; i < itemCount; ++i)
+        if (QWidget *made = m_widgets[static_cast<std::size_t>(i)])
+            m_bind(static_cast<Item>(i), made);
+}
+
+void WidgetDisplay::watchForTheFirstFrame()
+{
+    new FirstFrameWatch(m_window, [this] { complete(); });
+}
+
+// The window's own items, or those inside the panels: the panels first (each after its own
+// parent), so that every other item finds its parent.
+void WidgetDisplay::createItems(bool insidePanels)
+{
+    std::array<QWidget *, itemCount> before = m_widgets;
+    create<FormPanel>(form::panels(), insidePanels);
+    create<FormLabel>(form::labels(), insidePanels);
+    create<FormShape>(form::shapes(), insidePanels);
+    create<PictureItem>(form::pictures(), insidePanels);
+    create<FaceBox>(form::paintBoxes(), insidePanels);
+    create<GlyphButton>(form::buttons(), insidePanels);
+    create<AnswerEdit>(form::edits(), insidePanels);
+
+    std::array<QWidget *, itemCount> made{};
+    for (std::size_t i = 0; i < m_widgets.size(); ++i) {
+        if (before[i] || !m_widgets[i])
+            continue;
+        made[i] = m_widgets[i];
+        m_visible[i] = !m_widgets[i]->isHidden();
+    }
+    stackAsTheFormDoes(made);
+    if (m_bind)
+        for (std::size_t i = 0; i < m_widgets.size(); ++i)
+            if (made[i])
+                m_bind(static_cast<Item>(i), made[i]);
+}
+
 template <typename Widget, typename Entry>
-void WidgetDisplay::create(std::span<const Entry> entries)
+void WidgetDisplay::create(std::span<const Entry> entries, bool insidePanels)
 {
     for (const Entry &entry : entries)
-        m_widgets[static_cast<std::size_t>(indexOf(entry.item))] = new Widget(entry, parentOf(entry.parent));
+        if (entry.parent.has_value() == insidePanels)
+            m_widgets[static_cast<std::size_t>(indexOf(entry.item))] = new Widget(entry, parentOf(entry.parent));
 }
 
 QWidget *WidgetDisplay::parentOf(const std::optional<Item> &parent) const
 {
-    return parent ? widget(*parent) : m_window;
+    return parent ? m_widgets[static_cast<std::size_t>(indexOf(*parent))] : m_window;
 }
 
 // Items are stacked in creation order, except that windowed items always lie above the drawn
-// ones. Raising each group in creation order builds exactly that.
-void WidgetDisplay::stackAsTheFormDoes()
+// ones. Raising each group in creation order builds exactly that. The window's own items and the
+// panels' contents have no parent in common, so each lot is stacked on its own.
+void WidgetDisplay::stackAsTheFormDoes(std::span<QWidget *const> made)
 {
-    for (QWidget *widget : m_widgets)
-        if (!isWindowed(widget))
+    for (QWidget *widget : made)
+        if (widget && !isWindowed(widget))
             widget->raise();
-    for (QWidget *widget : m_widgets)
-        if (isWindowed(widget))
+    for (QWidget *widget : made)
+        if (widget && isWindowed(widget))
             widget->raise();
 }
 
+// Items not made yet take their place when they are.
 void WidgetDisplay::linkTabOrder()
 {
-    const auto order = form::tabOrder();
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(widget(order[i - 1]), widget(order[i]));
+    QWidget *previous = nullptr;
+    for (Item item : form::tabOrder()) {
+        if (!isMade(item))
+            continue;
+        if (previous)
+            QWidget::setTabOrder(previous, m_widgets[static_cast<std::size_t>(indexOf(item))]);
+        previous = m_widgets[static_cast<std::size_t>(indexOf(item))];
+    }
 }
 
 // Each worked example takes the focus right after its own lesson's button, so that the pupil who
@@ -233,8 +333,12 @@ void WidgetDisplay::copyPicture(Item from, Item to)
         target->setPicture(source->picture());
 }
 
+// The face painter ticks from the start. A face box not made yet lies in a panel never shown, where
+// nothing is drawn, so its ticks need not make the panels' contents before the first frame.
 void WidgetDisplay::drawFrame(Item box, ImageSet set, int frame)
 {
+    if (!isMade(box))
+        return;
     if (FaceBox *face = faceBox(box))
         face->drawFrame(set, frame);
 }
@@ -247,12 +351,18 @@ void WidgetDisplay::wipeFace(Item box)
 
 void WidgetDisplay::setAccessibleName(Item item, std::string_view name)
 {
-    m_announcer.setName(widget(item), fromUtf8(name));
+    if (!isMade(item))
+        m_toldEarly.push_back({item, true, fromUtf8(name)});
+    else
+        m_announcer.setName(widget(item), fromUtf8(name));
 }
 
 void WidgetDisplay::setAccessibleDescription(Item item, std::string_view description)
 {
-    m_announcer.setDescription(widget(item), fromUtf8(description));
+    if (!isMade(item))
+        m_toldEarly.push_back({item, false, fromUtf8(description)});
+    else
+        m_announcer.setDescription(widget(item), fromUtf8(description));
 }
 
 void WidgetDisplay::announce(std::string_view message)

@@ -11,24 +11,43 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace zarnilo {
 
 class FaceBox;
+
+/// When the items inside the panels are made. At start every panel is hidden, so the first frame
+/// shows only the window's own items; what lies inside the panels can wait until it is drawn.
+enum class PanelContents {
+    WithTheWindow,
+    /// In the first idle moment after the window's first frame, or as soon as anything asks for one
+    /// of them (a pupil's first click, a timer's tick), whichever comes first.
+    AfterTheFirstFrame,
+};
 
 /// The main window's display items as widgets, built from the form description, and the lesson
 /// logic's view of them.
 class WidgetDisplay final : public Display, private form::Arrangement {
 public:
     /// Creates every item of the form on `window`, in creation order, stacked as the form stacks
-    /// them and linked in the form's Tab order.
-    explicit WidgetDisplay(QWidget *window);
+    /// them and linked in the form's Tab order; the panels' contents when `contents` says.
+    explicit WidgetDisplay(QWidget *window, PanelContents contents = PanelContents::WithTheWindow);
     ~WidgetDisplay() override;
 
-    QWidget *widget(Item item) const { return m_widgets[static_cast<std::size_t>(indexOf(item))]; }
+    /// The item's widget; asking for an item inside a panel makes the panels' contents first.
+    QWidget *widget(Item item) const;
     FaceBox *faceBox(Item item) const;
+
+    /// Whether the items inside the panels exist yet.
+    bool isComplete() const { return m_complete; }
+    /// Makes the items inside the panels, if they are not made yet.
+    void complete();
+    /// Calls `bind` for each item made so far and for each item made from now on.
+    void whenCreated(std::function<void(Item, QWidget *)> bind);
     Announcer &announcer() { return m_announcer; }
 
     void setVisible(Item item, bool visible) override;
@@ -58,19 +77,32 @@ private:
     void showAsSeen(Item item);
     void wipeFacesUnder(Item changed);
 
+    bool isMade(Item item) const { return m_widgets[static_cast<std::size_t>(indexOf(item))] != nullptr; }
     QWidget *parentOf(const std::optional<Item> &parent) const;
+    void createItems(bool insidePanels);
     template <typename Widget, typename Entry>
-    void create(std::span<const Entry> entries);
-    void stackAsTheFormDoes();
+    void create(std::span<const Entry> entries, bool insidePanels);
+    void stackAsTheFormDoes(std::span<QWidget *const> made);
     void linkTabOrder();
     void letWorkedExamplesBeHeard();
+    void rememberFocusPolicies();
     void nameFacesByTheirVerdict();
+    void watchForTheFirstFrame();
 
     QWidget *m_window;
     std::array<QWidget *, itemCount> m_widgets{};
     std::array<bool, itemCount> m_visible{};                // the visible property the logic gave
     std::array<Qt::FocusPolicy, itemCount> m_focusPolicy{}; // as created
     Announcer m_announcer;
+    bool m_complete = false;
+    std::function<void(Item, QWidget *)> m_bind;
+    // What the screen reader is to hear of an item not made yet: given to it when it is made.
+    struct Told {
+        Item item;
+        bool isName;
+        QString text;
+    };
+    std::vector<Told> m_toldEarly;
 };
 
 } // namespace zarnilo

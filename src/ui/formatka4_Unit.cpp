@@ -18,10 +18,10 @@
 
 namespace zarnilo {
 
-TFormatka4::TFormatka4(Clock *clock, QWidget *parent)
+TFormatka4::TFormatka4(Clock *clock, QWidget *parent, PanelContents contents)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
-      m_display(this),
+      m_display(this, contents),
       m_timers([this](Timer timer) { m_logic.onTick(timer); }, this),
       m_logic(m_display, m_timers, clock ? *clock : m_systemClock)
 {
@@ -41,19 +41,19 @@ TFormatka4::TFormatka4(Clock *clock, QWidget *parent)
     m_display.widget(Item::BitBtn1)->setFocus(); // the first stop of the Tab order
 }
 
+// The buttons and edits inside the panels may be made after the window shows; each is bound as it is made.
 void TFormatka4::bindHandlers()
 {
-    for (const auto &entry : form::buttons()) {
-        auto *button = qobject_cast<QPushButton *>(m_display.widget(entry.item));
-        connect(button, &QPushButton::clicked, this, [this, item = entry.item] {
-            if (m_logic.onClick(item) == WindowRequest::ShowAboutWindow)
-                BitBtn11Click();
-        });
-    }
-    for (const auto &entry : form::edits()) {
-        auto *edit = qobject_cast<QLineEdit *>(m_display.widget(entry.item));
-        connect(edit, &QLineEdit::textChanged, this, [this, item = entry.item] { m_logic.onTextChanged(item); });
-    }
+    m_display.whenCreated([this](Item item, QWidget *widget) {
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            connect(button, &QPushButton::clicked, this, [this, item] {
+                if (m_logic.onClick(item) == WindowRequest::ShowAboutWindow)
+                    BitBtn11Click();
+            });
+        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            connect(edit, &QLineEdit::textChanged, this, [this, item] { m_logic.onTextChanged(item); });
+        }
+    });
 }
 
 void TFormatka4::readDecimalSeparator()

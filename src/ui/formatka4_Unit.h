@@ -21,7 +21,9 @@ class TFormatka4 final : public QWidget {
     Q_OBJECT
 public:
     /// Tasks are seeded from `clock`, which outlives the window; without one, from the system clock.
-    explicit TFormatka4(Clock *clock = nullptr, QWidget *parent = nullptr);
+    /// The program makes the panels' contents after the first frame, so that the window shows sooner.
+    explicit TFormatka4(Clock *clock = nullptr, QWidget *parent = nullptr,
+                        PanelContents contents = PanelContents::WithTheWindow);
 
     /// The About window that the About button shows.
     void setAboutWindow(TFO_programie *about) { m_about = about; }
