@@ -95,7 +95,7 @@ void onFatalSignal(int signal, siginfo_t *info, void *context)
 void installCrashReport()
 {
     for (int signal : {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL}) {
-        struct sigaction action {};
+        struct sigaction action = {};
         action.sa_sigaction = onFatalSignal;
         action.sa_flags = SA_SIGINFO | SA_RESETHAND;
         sigemptyset(&action.sa_mask);

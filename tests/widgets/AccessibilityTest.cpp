@@ -23,6 +23,7 @@
 #include <utility>
 
 using namespace zarnilo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -87,14 +88,14 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("name");
         // named as their lessons are in words, without the blanks and abbreviations of the captions
-        QTest::newRow("lesson 1") << "BitBtn1" << u"Wyrażanie liczb za pomocą potęgi"_qs;
-        QTest::newRow("lesson 5") << "BitBtn7" << u"Działania na potęgach, część pierwsza"_qs;
-        QTest::newRow("lesson 6") << "BitBtn9" << u"Działania na potęgach, część druga"_qs;
-        QTest::newRow("about") << "BitBtn11" << u"O programie"_qs;
-        QTest::newRow("tick on Panel2") << "BitBtn4" << u"Sprawdź"_qs;
-        QTest::newRow("tick on Panel12") << "BitBtn10" << u"Sprawdź"_qs;
-        QTest::newRow("arrow on Panel2") << "BitBtn3" << u"Następne zadanie"_qs;
-        QTest::newRow("arrow on Panel12") << "BitBtn8" << u"Następne zadanie"_qs;
+        QTest::newRow("lesson 1") << "BitBtn1" << u"Wyrażanie liczb za pomocą potęgi"_s;
+        QTest::newRow("lesson 5") << "BitBtn7" << u"Działania na potęgach, część pierwsza"_s;
+        QTest::newRow("lesson 6") << "BitBtn9" << u"Działania na potęgach, część druga"_s;
+        QTest::newRow("about") << "BitBtn11" << u"O programie"_s;
+        QTest::newRow("tick on Panel2") << "BitBtn4" << u"Sprawdź"_s;
+        QTest::newRow("tick on Panel12") << "BitBtn10" << u"Sprawdź"_s;
+        QTest::newRow("arrow on Panel2") << "BitBtn3" << u"Następne zadanie"_s;
+        QTest::newRow("arrow on Panel12") << "BitBtn8" << u"Następne zadanie"_s;
     }
 
     void everyButtonHasASpokenName()
@@ -132,12 +133,12 @@ private slots:
         logic.onClick(Item::BitBtn4);
         logic.onTick(Timer::Timer2);
         logic.onTick(Timer::Timer3);
-        QCOMPARE(spokenName(box), u"Źle"_qs);
+        QCOMPARE(spokenName(box), u"Źle"_s);
 
         window.display().setCaption(Item::MaskEdit1, logic.state().ExpectedAnswer);
         logic.onClick(Item::BitBtn4); // corrected while the face still shows: it turns happy
         logic.onTick(Timer::Timer3);
-        QCOMPARE(spokenName(box), u"Dobrze"_qs);
+        QCOMPARE(spokenName(box), u"Dobrze"_s);
 
         while (logic.state().FaceFrame != 10 || logic.state().FaceStep != -1)
             logic.onTick(Timer::Timer2);
@@ -151,13 +152,13 @@ private slots:
         TFO_programie about;
         about.show();
         const QString author = QString::fromUtf8(about::authorName);
-        QCOMPARE(readOnOpening(&about), (QStringList{u"Zarnilo, autor: "_qs + author, QString::fromUtf8(about::rightsNotice),
-                                                     u"Wersja produktu: 2.0"_qs, u"Rok produkcji: 2008"_qs}));
+        QCOMPARE(readOnOpening(&about), (QStringList{u"Zarnilo, autor: "_s + author, QString::fromUtf8(about::rightsNotice),
+                                                     u"Wersja produktu: 2.0"_s, u"Rok produkcji: 2008"_s}));
         // read on its own, the author's name says what it is
-        auto *authorName = about.findChild<QLabel *>(u"Label6"_qs);
+        auto *authorName = about.findChild<QLabel *>(u"Label6"_s);
         const auto relations = accessible(authorName)->relations(QAccessible::Label);
         QCOMPARE(relations.size(), 1);
-        QCOMPARE(relations.front().first->text(QAccessible::Name), u"Autor:"_qs);
+        QCOMPARE(relations.front().first->text(QAccessible::Name), u"Autor:"_s);
     }
 
     // The links are tab stops that a reader announces as links by their text; OK is one too.

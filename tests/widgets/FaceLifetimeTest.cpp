@@ -26,6 +26,7 @@
 #include <optional>
 
 using namespace zarnilo;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -139,11 +140,11 @@ void FaceLifetimeTest::check(bool right)
 void FaceLifetimeTest::expectNoFace(const QString &when)
 {
     const Item seen = currentFaceBox();
-    QVERIFY2(seenAt(seen) == m_restingPlace.at(seen), qPrintable(u"a face at the box's place "_qs + when));
+    QVERIFY2(seenAt(seen) == m_restingPlace.at(seen), qPrintable(u"a face at the box's place "_s + when));
     for (Item box : faceBoxes) {
         const QString name = QString::fromUtf8(nameOf(box));
-        QVERIFY2(drawnIn(box) == m_restingDrawing.at(box), qPrintable(name + u" holds a face "_qs + when));
-        QVERIFY2(verdict(box).isEmpty(), qPrintable(name + u" says \""_qs + verdict(box) + u"\" "_qs + when));
+        QVERIFY2(drawnIn(box) == m_restingDrawing.at(box), qPrintable(name + u" holds a face "_s + when));
+        QVERIFY2(verdict(box).isEmpty(), qPrintable(name + u" says \""_s + verdict(box) + u"\" "_s + when));
     }
 }
 
@@ -189,9 +190,9 @@ void FaceLifetimeTest::noFaceOutlivesItsTwoSeconds()
             }
             m_timers->advance(checked + 2000 - m_timers->now());
             QCOMPARE(m_window->timers().settings(Timer::Timer2).interval, 0); // the face has ended
-            expectNoFace(u"at the face's end "_qs + when);
+            expectNoFace(u"at the face's end "_s + when);
             m_timers->advance(500);
-            expectNoFace(u"half a second later "_qs + when);
+            expectNoFace(u"half a second later "_s + when);
             if (QTest::currentTestFailed())
                 return;
         }
@@ -233,10 +234,10 @@ void FaceLifetimeTest::aFaceEndsBehindTheAboutWindow()
         QVERIFY(whileTheAboutWindowIsOpen([&] {
             QVERIFY2(seenAt(Item::PaintBox1) != m_restingPlace.at(Item::PaintBox1), qPrintable(when));
             m_timers->advance(checked + 2000 - m_timers->now());
-            expectNoFace(u"at the face's end, the About window open "_qs + when);
+            expectNoFace(u"at the face's end, the About window open "_s + when);
         }));
         QVERIFY(!m_about->isVisible());
-        expectNoFace(u"once the About window has closed "_qs + when);
+        expectNoFace(u"once the About window has closed "_s + when);
         if (QTest::currentTestFailed())
             return;
     }

@@ -24,6 +24,7 @@
 #include <vector>
 
 using namespace zarnilo;
+using namespace Qt::StringLiterals;
 using enum Item;
 
 namespace {
@@ -37,7 +38,7 @@ QString descriptionOf(QWidget *widget) { return accessible(widget)->text(QAccess
 /// both says and shows on braille: `name: words`, or `name words` after a question mark.
 QString heardWhole(const QString &name, const QString &words)
 {
-    return name + (name.endsWith(u'?') ? u" "_qs : u": "_qs) + words;
+    return name + (name.endsWith(u'?') ? u" "_s : u": "_s) + words;
 }
 
 /// What the window handed the screen reader to say at once, in order. (Offscreen, Qt sends no
@@ -150,7 +151,7 @@ private slots:
                     if (part == u"=" || part == u"x")
                         continue;
                     const QString ordinal = QString::fromStdString(spoken::ordinal(part.toStdString()));
-                    QVERIFY2(words.contains(digitsOf(part)) || words.contains(ordinal), qPrintable(part + u" not in: "_qs + words));
+                    QVERIFY2(words.contains(digitsOf(part)) || words.contains(ordinal), qPrintable(part + u" not in: "_s + words));
                 }
             }
             click(lesson == 4 ? BitBtn8 : BitBtn3);
@@ -163,16 +164,16 @@ private slots:
     {
         click(BitBtn5); // lesson 3
         const QString answer = QString::fromStdString(m_window->logic().state().ExpectedAnswer);
-        type(MaskEdit1, u"x"_qs);
+        type(MaskEdit1, u"x"_s);
         said.clear();
         press(BitBtn4);
-        QCOMPARE(qobject_cast<QLabel *>(widget(Label4))->text(), u"Odp:  "_qs + answer);
+        QCOMPARE(qobject_cast<QLabel *>(widget(Label4))->text(), u"Odp:  "_s + answer);
         press(BitBtn4); // the same verdict again is said again
         type(MaskEdit1, answer);
         press(BitBtn4);
-        QCOMPARE(said, (QStringList{u"Źle, odpowiedź: "_qs + answer, u"Źle, odpowiedź: "_qs + answer, u"Dobrze"_qs}));
+        QCOMPARE(said, (QStringList{u"Źle, odpowiedź: "_s + answer, u"Źle, odpowiedź: "_s + answer, u"Dobrze"_s}));
         QCOMPARE(QApplication::focusWidget(), widget(BitBtn4));
-        QCOMPARE(nameOf(widget(BitBtn4)), u"Sprawdź"_qs);
+        QCOMPARE(nameOf(widget(BitBtn4)), u"Sprawdź"_s);
         QCOMPARE(descriptionOf(widget(BitBtn4)), QString());
 
         said.clear();
@@ -202,10 +203,10 @@ private slots:
         QFETCH(Item, edit);
         QFETCH(bool, right);
         click(lesson);
-        type(edit, right ? QString::fromStdString(m_window->logic().state().ExpectedAnswer) : u"?"_qs);
+        type(edit, right ? QString::fromStdString(m_window->logic().state().ExpectedAnswer) : u"?"_s);
         said.clear();
         press(next);
-        QCOMPARE(said, QStringList{(right ? u"Dobrze. "_qs : u"Źle. "_qs) + taskWords()});
+        QCOMPARE(said, QStringList{(right ? u"Dobrze. "_s : u"Źle. "_s) + taskWords()});
         QVERIFY(nameOf(widget(edit)).endsWith(taskWords()));
         QCOMPARE(QApplication::focusWidget(), widget(next));
     }
@@ -241,7 +242,7 @@ private slots:
     void answerEditsTextIsReadInOneRun()
     {
         click(BitBtn5); // lesson 3
-        for (const QString &answer : {u"-9"_qs, u"11"_qs, u"1"_qs, QString()}) {
+        for (const QString &answer : {u"-9"_s, u"11"_s, u"1"_s, QString()}) {
             type(MaskEdit1, answer);
             QAccessibleTextInterface *text = accessible(widget(MaskEdit1))->textInterface();
             QVERIFY(text);
@@ -262,7 +263,7 @@ private slots:
     {
         press(BitBtn6); // lesson 4
         QCOMPARE(said.size(), 1);
-        QVERIFY2(said[0].startsWith(u"potęga o wykładniku wymiernym. Zadanie: "_qs + taskWords()),
+        QVERIFY2(said[0].startsWith(u"potęga o wykładniku wymiernym. Zadanie: "_s + taskWords()),
                  qPrintable(said[0]));
         QCOMPARE(QApplication::focusWidget(), widget(BitBtn6));
     }
@@ -310,11 +311,11 @@ private slots:
         QTest::addColumn<Item>("panel");
         QTest::addColumn<QString>("heading");
         QTest::addColumn<Timer>("reveal");
-        QTest::newRow("lesson 1") << Panel1 << u"Jak wyrazić liczbę za pomocą potęgi?"_qs << Timer::Timer1;
-        QTest::newRow("lesson 3") << Panel4 << u"Stosowanie potęg o wykładniku ujemnym"_qs << Timer::Timer5;
-        QTest::newRow("lesson 4") << Panel5 << u"Stosowanie potęg o wykładniku wymiernym"_qs << Timer::Timer6;
-        QTest::newRow("lesson 5") << Panel6 << u"Działania na potęgach"_qs << Timer::Timer3;
-        QTest::newRow("lesson 6") << Panel7 << u"Działania na potęgach"_qs << Timer::Timer3;
+        QTest::newRow("lesson 1") << Panel1 << u"Jak wyrazić liczbę za pomocą potęgi?"_s << Timer::Timer1;
+        QTest::newRow("lesson 3") << Panel4 << u"Stosowanie potęg o wykładniku ujemnym"_s << Timer::Timer5;
+        QTest::newRow("lesson 4") << Panel5 << u"Stosowanie potęg o wykładniku wymiernym"_s << Timer::Timer6;
+        QTest::newRow("lesson 5") << Panel6 << u"Działania na potęgach"_s << Timer::Timer3;
+        QTest::newRow("lesson 6") << Panel7 << u"Działania na potęgach"_s << Timer::Timer3;
     }
 
     void explanationPanelsAreHeardWhole()
@@ -346,11 +347,11 @@ private slots:
             QVERIFY2(nameOf(panel).startsWith(heading), qPrintable(nameOf(panel)));
             const QString words = nameOf(panel).mid(heading.size());
             const QString factor = equation.section(u' ', 2, 2);
-            QVERIFY2(words.startsWith(u"12345,6 równa się "_qs + factor + u" razy 10 do potęgi "_qs), qPrintable(words));
-            QVERIFY2(words.contains(u"potęgi "_qs + QString::fromStdString(spoken::ordinal(exponent.toStdString())) + u"."_qs),
+            QVERIFY2(words.startsWith(u"12345,6 równa się "_s + factor + u" razy 10 do potęgi "_s), qPrintable(words));
+            QVERIFY2(words.contains(u"potęgi "_s + QString::fromStdString(spoken::ordinal(exponent.toStdString())) + u"."_s),
                      qPrintable(words));
             const bool left = qobject_cast<QLabel *>(widget(Label26))->text().contains(u"w lewo");
-            QVERIFY2(words.contains(left ? u"w lewo"_qs : u"w prawo"_qs), qPrintable(words));
+            QVERIFY2(words.contains(left ? u"w lewo"_s : u"w prawo"_s), qPrintable(words));
         }
     }
 
@@ -362,7 +363,7 @@ private slots:
         about.show();
         QAccessibleInterface *window = accessible(&about);
         QCOMPARE(window->role(), QAccessible::Dialog);
-        QCOMPARE(window->text(QAccessible::Name), u"O programie"_qs);
+        QCOMPARE(window->text(QAccessible::Name), u"O programie"_s);
 
         for (QLabel *link : {about.Label5, about.Label17}) {
             QAccessibleInterface *interface = accessible(link);
