@@ -9,26 +9,9 @@ Usage: answer_check_e2e.py PROGRAM [--shots DIR] [--keep-shots] [--no-screen-rea
 
 The script starts the built program under `xvfb-run -a` (screen 1024x768x24), finds its window with
 xdotool and drives it like a pupil would: it clicks lesson buttons, clicks into the answer edits,
-types with `xdotool type` and clicks the tick button. Every result is checked on the screen:
-
-* the answer label ("Odp:" at 13, 190 in the exercise panel, emptied by every lesson button): after
-  a wrong answer dark text
-  pixels appear right of "Odp:" (the right answer is shown there); after a right answer the whole
-  label area holds no dark pixel at all (the label is empty, "Odp:" is gone too);
-* the feedback face in the face box (224, 176 in the exercise panel, 40 x 40 drawn): red after a
-  wrong answer, yellow after a right one. The face fades in and out within 2 s and is at full
-  colour (fill #FF0000 or #FFFF00) for only one painter tick (100 ms) around 1 s after the check,
-  while one `import` takes about 150 ms. The face box is therefore sampled every 20 ms with
-  XGetImage from libX11 (through ctypes; libX11 is there wherever xdotool is), and the test asserts
-  that the full-colour fill was seen, that no pixel of the other face's colours ever was, and the
-  timing with room for a busy machine: nothing before 0.12 s (nominally 0.2 s), full colour
-  between 0.7 and 1.6 s (nominally 1.0 s), still there at 1.5 s and wiped by 3 s (nominally 2.0 s).
-  A program held up on a busy machine only comes late, so the bounds that a late face breaks grow
-  by the time the program waited for a processor (its main thread's run-queue wait, from
-  /proc/PID/schedstat); on a quiet machine that is nothing.
-  On a busy machine the sampler, or the program's paint of that one frame, may be held up for
-  longer than the frame lasts; when the samples miss the full colour the check is pressed again
-  (the same answer, the same face), up to three checks in all, and one of them must show it.
+types with `xdotool type` and clicks the tick button. Every result is checked on the screen, the
+answer label and the feedback face, as `tests/support/exercise_window.py` describes: the right
+answer shown after a wrong one, none after a right one, and the face in its colour, at its times.
 
 Knowing the right answer. Reading digits off a screenshot would need OCR, so the task is read
 through the accessibility tree instead: the program is started with

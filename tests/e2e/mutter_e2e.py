@@ -307,10 +307,6 @@ def on_display(args):
     return 0
 
 
-def wayland_plugin_installed():
-    return bool(glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"))
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
@@ -323,8 +319,9 @@ def main():
                                             "xvfb xauth xdotool imagemagick dbus mutter")
     if status is not None:
         return status
-    if not wayland_plugin_installed():
-        return needed_tools.status_without("Qt's Wayland plugin", "qt6-wayland")
+    status = needed_tools.status_if_no_wayland_plugin()
+    if status is not None:
+        return status
     # Display numbers from 150 on, clear of the other tests'.
     command = ["xvfb-run", "-a", "-n", "150", "-s", f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24 -noreset",
                "dbus-run-session", "--", sys.executable, os.path.abspath(__file__), os.path.abspath(args.program),

@@ -43,8 +43,8 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
-import ppm  # noqa: E402
 import x11_driving  # noqa: E402
+from screen_image import Image  # noqa: E402
 
 SCREEN = (1600, 1100)
 MAIN = (731, 489)
@@ -77,41 +77,6 @@ class Failure(Exception):
 
 
 # ---- images -----------------------------------------------------------------------------------
-
-class Image:
-    def __init__(self, path):
-        try:
-            self.width, self.height, self.rgb = ppm.read(path)
-        except ValueError as error:
-            raise Failure(str(error)) from error
-        self.path = path
-
-    def row(self, y, x=0, width=None):
-        width = self.width - x if width is None else width
-        start = (y * self.width + x) * 3
-        return self.rgb[start:start + width * 3]
-
-    def find(self, part):
-        """The top-left corner at which `part` lies in this image pixel for pixel, or None."""
-        first = part.row(0)
-        at = self.rgb.find(first)
-        while at >= 0:
-            if at % 3 == 0:
-                x, y = (at // 3) % self.width, (at // 3) // self.width
-                if x + part.width <= self.width and y + part.height <= self.height and all(
-                        self.row(y + r, x, part.width) == part.row(r) for r in range(part.height)):
-                    return x, y
-            at = self.rgb.find(first, at + 1)
-        return None
-
-    def count(self, box, predicate):
-        x0, y0, w, h = box
-        row_pixels = (self.row(y, x0, w) for y in range(y0, y0 + h))
-        return sum(predicate(*row[i:i + 3]) for row in row_pixels for i in range(0, len(row), 3))
-
-    def differing_pixels(self, other):
-        return sum(self.rgb[i:i + 3] != other.rgb[i:i + 3] for i in range(0, len(self.rgb), 3))
-
 
 def is_dark(r, g, b):
     return max(r, g, b) < 96        # label text is black; panels, hatch and discs are light
@@ -147,7 +112,10 @@ class Display:
         self.shots += 1
         path = os.path.join(self.folder, f"{self.shots:02d}-{label}.ppm")
         subprocess.run(["import", "-window", window, "-depth", "8", f"ppm:{path}"], check=True, timeout=30)
-        return Image(path)
+        try:
+            return Image(path)
+        except ValueError as error:
+            raise Failure(str(error)) from error
 
     def find_window(self, title, seconds=20):
         found = x11_driving.find_window(title, seconds)
@@ -452,10 +420,6 @@ def on_display(args):
     return 0
 
 
-def wayland_plugin_installed():
-    return bool(glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"))
-
-
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
@@ -468,8 +432,9 @@ def main():
                                             "xvfb xauth xdotool imagemagick x11-utils weston")
     if status is not None:
         return status
-    if not wayland_plugin_installed():
-        return needed_tools.status_without("Qt's Wayland plugin", "qt6-wayland")
+    status = needed_tools.status_if_no_wayland_plugin()
+    if status is not None:
+        return status
     command = ["xvfb-run", "-a", "-s", f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24 -noreset",
                sys.executable, os.path.abspath(__file__), os.path.abspath(args.program), "--on-display"]
     if args.shots:

@@ -24,6 +24,7 @@ A script under tests/ follows it like this:
         # on a developer's machine: go on without that part, and say so
 """
 
+import glob
 import os
 import shutil
 
@@ -50,3 +51,10 @@ def status_if_missing(tools, debian_packages):
     """None when every tool is on PATH; otherwise the exit status of status_without."""
     missing = [tool for tool in tools if shutil.which(tool) is None]
     return status_without(", ".join(missing), debian_packages) if missing else None
+
+
+def status_if_no_wayland_plugin():
+    """None when Qt's Wayland plugin is installed; otherwise the exit status of status_without."""
+    if glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
+        return None
+    return status_without("Qt's Wayland plugin", "qt6-wayland")

@@ -36,6 +36,15 @@ class Image:
             at = self.rgb.find(first, at + 1)
         return None
 
+    def count(self, box, predicate):
+        """How many pixels of the box (x, y, width, height) `predicate(r, g, b)` accepts."""
+        x0, y0, w, h = box
+        row_pixels = (self.row(y, x0, w) for y in range(y0, y0 + h))
+        return sum(predicate(*row[i:i + 3]) for row in row_pixels for i in range(0, len(row), 3))
+
+    def differing_pixels(self, other):
+        return sum(self.rgb[i:i + 3] != other.rgb[i:i + 3] for i in range(0, len(self.rgb), 3))
+
 
 class Camera:
     """Screenshots of an X window (the root window unless told), numbered in a folder."""
