@@ -113,6 +113,7 @@ def x11_reference(program, camera):
         return start, by_mouse, by_keys
     finally:
         child_processes.end(process)
+        shutil.rmtree(env["XDG_RUNTIME_DIR"], ignore_errors=True)
 
 
 # ---- Wayland: mutter ----------------------------------------------------------------------------
@@ -145,6 +146,7 @@ class Mutter:
     def stop(self):
         child_processes.end(self.process)
         self.log.close()
+        shutil.rmtree(self.runtime, ignore_errors=True)  # its socket and settings; the log is in the folder
 
 
 class WaylandProgram:
