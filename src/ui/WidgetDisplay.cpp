@@ -11,7 +11,6 @@
 #include "GlyphButton.h"
 #include "PictureItem.h"
 #include "FormDescription.h"
-#include "LessonCues.h"
 #include "LessonTable.h"
 #include "Fonts.h"
 #include "SpokenText.h"
@@ -204,7 +203,7 @@ void WidgetDisplay::linkTabOrder()
 void WidgetDisplay::letWorkedExamplesBeHeard()
 {
     for (const Lesson &lesson : lessonTable) {
-        m_announcer.setName(widget(lesson.button), fromUtf8(spoken::lessonName(lesson.number)));
+        m_announcer.setName(widget(lesson.button), fromUtf8(spokenName(lesson)));
         QWidget *example = widget(lesson.explanationPanel);
         Announcer::readAsAWhole(example);
         example->setFocusPolicy(Qt::TabFocus);

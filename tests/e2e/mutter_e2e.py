@@ -32,7 +32,6 @@ CI=true a missing tool fails the test (tests/support/needed_tools.py).
 """
 
 import argparse
-import glob
 import os
 import re
 import shutil
@@ -44,7 +43,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
-from screen_image import Camera  # noqa: E402
+from screen_image import Camera, outcome  # noqa: E402
 from x11_driving import find_window, xdotool  # noqa: E402
 
 SCREEN = (1024, 768)
@@ -292,21 +291,8 @@ def on_display(args):
         references = x11_reference(args.program, camera)
         check_mutter(args.program, camera, folder, references, report)
     except (Failure, AssertionError, subprocess.SubprocessError) as failure:
-        for line in report:
-            print(line)
-        print(f"FAILED: {failure}")
-        if args.shots:
-            keep = os.path.join(args.shots, "mutter")
-            os.makedirs(keep, exist_ok=True)
-            for path in glob.glob(os.path.join(folder, "*")):
-                shutil.move(path, os.path.join(keep, os.path.basename(path)))
-            print(f"screenshots and logs: {keep}")
-        return 1
-    for line in report:
-        print(line)
-    shutil.rmtree(folder, ignore_errors=True)
-    print("PASSED")
-    return 0
+        return outcome(report, folder, args.shots, "mutter", failure)
+    return outcome(report, folder, args.shots, "mutter")
 
 
 def main():

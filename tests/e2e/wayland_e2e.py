@@ -31,7 +31,6 @@ tool fails the test (tests/support/needed_tools.py).
 """
 
 import argparse
-import glob
 import os
 import re
 import shutil
@@ -44,7 +43,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 import x11_driving  # noqa: E402
-from screen_image import Image  # noqa: E402
+from screen_image import Image, outcome  # noqa: E402
 
 SCREEN = (1600, 1100)
 MAIN = (731, 489)
@@ -400,24 +399,8 @@ def on_display(args):
         check_wayland(args.program, display, folder, start_ref, about_ref, report)
         check_wayland_scale_2(args.program, display, folder, start_ref_2x, report)
     except (Failure, subprocess.SubprocessError) as failure:
-        for line in report:
-            print(line)
-        print(f"FAILED: {failure}")
-        if args.shots:
-            keep = os.path.join(args.shots, "wayland")
-            os.makedirs(keep, exist_ok=True)
-            for path in glob.glob(os.path.join(folder, "*")):
-                shutil.move(path, os.path.join(keep, os.path.basename(path)))
-            os.rmdir(folder)
-            print(f"screenshots and logs: {keep}")
-        else:
-            print(f"screenshots and logs: {folder}")
-        return 1
-    shutil.rmtree(folder, ignore_errors=True)
-    for line in report:
-        print(line)
-    print("PASSED")
-    return 0
+        return outcome(report, folder, args.shots, "wayland", failure)
+    return outcome(report, folder, args.shots, "wayland")
 
 
 def main():

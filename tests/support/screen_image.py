@@ -6,7 +6,9 @@ A compositor places the program's windows where it likes, and on Wayland no tool
 the picture of a window taken on X11 is found in a screenshot of the compositor's screen instead.
 """
 
+import glob
 import os
+import shutil
 import subprocess
 import time
 
@@ -83,3 +85,25 @@ class Camera:
                 raise AssertionError(f"{label}: {os.path.basename(part.path)} {state} on the screen within "
                                      f"{seconds} s (last screenshot {shot.path})")
             time.sleep(0.3)
+
+
+def outcome(report, folder, shots, name, failure=None):
+    """Prints what a test found and returns its exit status. A test that passed leaves nothing of its
+    folder; one that failed keeps its screenshots and logs, under `shots`/`name` when given, and
+    says where."""
+    for line in report:
+        print(line)
+    if failure is None:
+        shutil.rmtree(folder, ignore_errors=True)
+        print("PASSED")
+        return 0
+    print(f"FAILED: {failure}")
+    if shots:
+        keep = os.path.join(shots, name)
+        os.makedirs(keep, exist_ok=True)
+        for path in glob.glob(os.path.join(folder, "*")):
+            shutil.move(path, os.path.join(keep, os.path.basename(path)))
+        os.rmdir(folder)
+        folder = keep
+    print(f"screenshots and logs: {folder}")
+    return 1
