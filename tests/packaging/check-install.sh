@@ -36,6 +36,31 @@ grep -qx 'Name=Zarnilo' "$desktop" || { echo "wrong Name"; status=1; }
 # The window's WM_CLASS is the program's name, which the desktop matches the window to the entry by.
 grep -qx 'StartupWMClass=zarnilo' "$desktop" || { echo "wrong StartupWMClass"; status=1; }
 
+grep -q '^GenericName=.' "$desktop" || { echo "no GenericName"; status=1; }
+grep -q '^GenericName\[pl\]=.' "$desktop" || { echo "no GenericName[pl]"; status=1; }
+grep -q '^Comment\[pl\]=.' "$desktop" || { echo "no Comment[pl]"; status=1; }
+# What a teacher types into the menu's search must find the entry, in each language. A menu's search
+# matches a name or keyword of the session's language that contains the typed word, whatever its case.
+python3 - "$desktop" <<'PY' || status=1
+import sys
+typed = {"": "power powers exponent root fraction maths mathematics",
+         "[pl]": "potęga potęgi wykładnik pierwiastek ułamek matematyka"}
+entry = {}
+for line in open(sys.argv[1], encoding="utf-8"):
+    key, sep, value = line.rstrip("\n").partition("=")
+    if sep and not key.startswith("#"):
+        entry[key] = value
+unfound = []
+for locale, words in typed.items():
+    searched = [entry.get(key + locale, entry.get(key, "")) for key in ("Name", "GenericName")]
+    searched += entry.get("Keywords" + locale, "").split(";")
+    for word in words.split():
+        if not any(word.casefold() in text.casefold() for text in searched if text):
+            unfound.append(word)
+if unfound:
+    sys.exit("the menu's search finds nothing for: " + ", ".join(unfound))
+PY
+
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net --pedantic "$metainfo" || status=1
 appstream-util validate-relax --nonet "$metainfo" || status=1
