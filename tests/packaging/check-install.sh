@@ -4,7 +4,7 @@
 #
 # Installs the build into a scratch prefix and checks that the desktop finds everything it needs:
 # the program, its desktop entry and metainfo (both valid, the strictest way each validator
-# knows), the icon at every size and as SVG, the manual page and the package's documents.
+# knows), the icon at every size and as SVG, the manual pages and the package's documents.
 set -eu
 build=$1
 id=$2
@@ -16,8 +16,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 sizes="16 24 32 48 64 128 256"
 status=0
 files="bin/zarnilo share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/zarnilo.1.gz
-    share/doc/zarnilo/copyright share/doc/zarnilo/changelog.gz"
+    share/icons/hicolor/scalable/apps/$id.svg share/man/man1/zarnilo.1.gz share/man/pl/man1/zarnilo.1.gz
+    share/doc/zarnilo/copyright share/doc/zarnilo/changelog.gz share/doc/zarnilo/README.pl.md.gz"
 for size in $sizes; do
     files="$files share/icons/hicolor/${size}x${size}/apps/$id.png"
 done
@@ -87,5 +87,29 @@ if differing:
     sys.exit("the SVG differs from the 32-pixel PNG at %d pixels, e.g. %s" % (len(differing), sorted(differing)[:3]))
 ' "$prefix/share/icons/hicolor/scalable/apps/$id.svg" || status=1
 
-zcat "$prefix/share/man/man1/zarnilo.1.gz" | grep -q '^\.SH OPTIONS' || { echo "the manual page has no OPTIONS"; status=1; }
+# The manual pages, English and Polish: what man finds for each language, formatted without a
+# warning (as lintian formats them), with a NAME line that whatis and apropos can read, and the
+# window's sizes alike in both.
+english="$prefix/share/man/man1/zarnilo.1.gz"
+polish="$prefix/share/man/pl/man1/zarnilo.1.gz"
+zcat "$english" | grep -q '^\.SH OPTIONS' || { echo "the English manual page has no OPTIONS"; status=1; }
+zcat "$polish" | grep -q '^\.SH OPCJE' || { echo "the Polish manual page has no OPCJE"; status=1; }
+for language in en pl; do
+    want=$english
+    [ $language = en ] || want=$polish
+    found=$(MANPATH="$prefix/share/man" man -L $language -w zarnilo 2>&1) || true
+    [ "$found" = "$want" ] || { echo "man -L $language finds '$found', not $want"; status=1; }
+done
+for page in "$english" "$polish"; do
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null) || true
+    [ -z "$warnings" ] || { echo "$page: $warnings"; status=1; }
+    whatis=$(lexgrog "$page" 2>&1) || true
+    case "$whatis" in
+    *': "zarnilo - '*) ;;
+    *) echo "no whatis entry: $whatis"; status=1 ;;
+    esac
+done
+sizes() { zcat "$1" | grep -o '[0-9]*\\(mu[0-9]*' | tr '\n' ' '; }
+[ -n "$(sizes "$english")" ] && [ "$(sizes "$english")" = "$(sizes "$polish")" ] ||
+    { echo "the window's sizes differ: $(sizes "$english")/ $(sizes "$polish")"; status=1; }
 exit $status
