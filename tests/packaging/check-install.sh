@@ -41,10 +41,11 @@ grep -q '^GenericName\[pl\]=.' "$desktop" || { echo "no GenericName[pl]"; status
 grep -q '^Comment\[pl\]=.' "$desktop" || { echo "no Comment[pl]"; status=1; }
 # What a teacher types into the menu's search must find the entry, in each language. A menu's search
 # matches a name or keyword of the session's language that contains the typed word, whatever its case.
-python3 - "$desktop" <<'PY' || status=1
+english_words="power powers exponent root fraction maths mathematics"
+polish_words="potęga potęgi wykładnik pierwiastek ułamek matematyka"
+python3 - "$desktop" "$english_words" "$polish_words" <<'PY' || status=1
 import sys
-typed = {"": "power powers exponent root fraction maths mathematics",
-         "[pl]": "potęga potęgi wykładnik pierwiastek ułamek matematyka"}
+typed = {"": sys.argv[2], "[pl]": sys.argv[3]}
 entry = {}
 for line in open(sys.argv[1], encoding="utf-8"):
     key, sep, value = line.rstrip("\n").partition("=")
@@ -60,6 +61,19 @@ for locale, words in typed.items():
 if unfound:
     sys.exit("the menu's search finds nothing for: " + ", ".join(unfound))
 PY
+# GNOME's own search (GLib's), in a session of each language that sees only the installed entries.
+for session in "C.UTF-8:$english_words" "pl_PL.UTF-8:$polish_words"; do
+    env -i PATH="$PATH" HOME="$prefix" LANG="${session%%:*}" XDG_DATA_HOME="$prefix/no-home" \
+        XDG_DATA_DIRS="$prefix/share" /usr/bin/python3 - "$id.desktop" ${session#*:} <<'PY' || status=1
+import os, sys
+import gi
+gi.require_version("Gio", "2.0")
+from gi.repository import Gio
+unfound = [word for word in sys.argv[2:] if not any(sys.argv[1] in found for found in Gio.DesktopAppInfo.search(word))]
+if unfound:
+    sys.exit("GNOME's search in %s finds nothing for: %s" % (os.environ["LANG"], ", ".join(unfound)))
+PY
+done
 
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 appstreamcli validate --no-net --pedantic "$metainfo" || status=1
