@@ -17,6 +17,10 @@ RUN_PACKAGES="xvfb xauth x11-utils imagemagick xdotool qt6-translations-l10n qt6
 TEST_PACKAGES="libgtest-dev clang-format reuse qt6-translations-l10n qt6-wayland weston xvfb xauth x11-utils xdotool imagemagick strace dbus at-spi2-core python3-pyatspi appstream appstream-util desktop-file-utils dpkg-dev time"
 # GNOME's compositor, under which the tests run the program as a Wayland client too.
 TEST_PACKAGES="$TEST_PACKAGES mutter"
+# The manual pages' check formats them as lintian does and reads their NAME line (man, lexgrog).
+TEST_PACKAGES="$TEST_PACKAGES man-db"
+# GNOME's search for programs (GLib's, through its Python bindings), which the desktop entry's check asks.
+TEST_PACKAGES="$TEST_PACKAGES python3-gi gir1.2-glib-2.0"
 # The screen reader a blind pupil uses, with its speech and a window manager, for the test that
 # hears the program through it.
 TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox"
