@@ -3,6 +3,7 @@
 
 #include "formatka4_Unit.h"
 
+#include "DesignedLook.h"
 #include "DesignedSize.h"
 #include "Fonts.h"
 #include "ScreenPlace.h"
@@ -29,9 +30,7 @@ TFormatka4::TFormatka4(Clock *clock, QWidget *parent, PanelContents contents)
     setWindowTitle(QStringLiteral("Zarnilo"));
     setFixedSize(form::clientSize.width, form::clientSize.height);
     keepDesignedSize(this);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button)); // the desktop's button face
-    setPalette(colours);
+    keepDesignedPalette(this); // its background is the button face
     setAutoFillBackground(true);
 
     followDevicePixelRatio(this);
