@@ -10,16 +10,31 @@
 #include <QEvent>
 #include <QPalette>
 #include <QStyle>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
 
+/// The desktop's colour scheme as Qt knows it, where Qt tells it (6.5 and later).
+const char *colourScheme()
+{
+#if QT_VERSION >= QT_VERSION_CHECK(6, 5, 0)
+    switch (QGuiApplication::styleHints()->colorScheme()) {
+    case Qt::ColorScheme::Dark: return "dark";
+    case Qt::ColorScheme::Light: return "light";
+    default: break;
+    }
+#endif
+    return "unknown";
+}
+
 void report()
 {
     const QPalette palette = QApplication::palette();
-    std::printf("style=%s window=%s windowtext=%s button=%s base=%s\n", qPrintable(QApplication::style()->name()),
+    std::printf("scheme=%s style=%s window=%s windowtext=%s button=%s base=%s\n", colourScheme(),
+                qPrintable(QApplication::style()->name()),
                 qPrintable(palette.color(QPalette::Window).name()), qPrintable(palette.color(QPalette::WindowText).name()),
                 qPrintable(palette.color(QPalette::Button).name()), qPrintable(palette.color(QPalette::Base).name()));
     std::fflush(stdout);
@@ -29,7 +44,8 @@ class ChangeReporter final : public QObject {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        if ((watched == qApp && event->type() == QEvent::ApplicationPaletteChange) ||
+            event->type() == QEvent::ThemeChange)
             QTimer::singleShot(0, qApp, report); // once Qt has handed the change on
         return false;
     }

@@ -12,8 +12,10 @@ theme a pupil's desktop may give it:
 - Qt's GTK theme with Adwaita's dark variant (QT_QPA_PLATFORMTHEME=gtk3, GTK_THEME=Adwaita:dark);
 - KDE Plasma 6's platform theme with Breeze Dark and the Breeze style (Debian 13: Debian 12 has
   KDE's platform theme for Qt 5 only);
-- GNOME's dark style, which Qt 6.8 reads from the desktop portal (xdg-desktop-portal with its GTK
-  backend, reading GNOME's color-scheme setting; Debian 13: Qt 6.4 on Debian 12 does not ask).
+- GNOME's dark style, told by the desktop portal (xdg-desktop-portal with its GTK backend, reading
+  GNOME's color-scheme setting) to Qt's GNOME theme (Debian 13: Qt 6.4 on Debian 12 does not ask).
+  Qt 6.8.2 hears the portal's dark scheme and still gives programs its light palette; the case is
+  there for a Qt that follows it.
 
 Each time the same screenshots are taken and compared pixel for pixel with those without a theme:
 the start screen, the lesson column, lesson 5's worked example, lesson 3's empty answer edit and
@@ -97,9 +99,11 @@ class Theme:
     """A desktop theme: the environment and configuration files that give it to a Qt program,
     and what it takes to be there."""
 
-    def __init__(self, name, environment, configuration, needs, session_bus=False, not_on=None):
+    def __init__(self, name, environment, configuration, needs, session_bus=False, without_gtk_theme=False,
+                 not_on=None):
         self.name, self.environment, self.configuration = name, environment, configuration
         self.needs, self.session_bus, self.not_on = needs, session_bus, not_on or {}
+        self.without_gtk_theme = without_gtk_theme
 
     def missing(self):
         """What of the theme is not installed, with its Debian packages, or None."""
@@ -128,9 +132,10 @@ GNOME = Theme("gnome-portal", {"XDG_CURRENT_DESKTOP": "GNOME", "GSETTINGS_BACKEN
     (lambda: os.path.exists("/usr/libexec/xdg-desktop-portal"), "the desktop portal", "xdg-desktop-portal"),
     (lambda: os.path.exists("/usr/libexec/xdg-desktop-portal-gtk"), "the desktop portal's GTK backend",
      "xdg-desktop-portal-gtk"),
-    (lambda: shutil.which("gsettings"), "gsettings", "libglib2.0-bin"),
+    (lambda: shutil.which("gsettings") and shutil.which("gdbus"), "gsettings and gdbus", "libglib2.0-bin"),
     (lambda: shutil.which("dbus-daemon"), "D-Bus", "dbus")],
-    session_bus=True, not_on={"bookworm": "Qt 6.4 (Debian 12) does not read GNOME's colour scheme from the portal"})
+    session_bus=True, without_gtk_theme=True,
+    not_on={"bookworm": "Qt 6.4 (Debian 12) does not read GNOME's colour scheme from the portal"})
 
 # The theme, its dark scheme, and for a change while the program runs the light scheme it starts in.
 STARTED_DARK = [(QT6CT, "darker"), (GTK, None), (KDE, "BreezeDark"), (GNOME, "prefer-dark")]
@@ -160,6 +165,52 @@ class Session:
             self.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                         stdout=subprocess.PIPE, text=True, env=self.environment)
             self.environment["DBUS_SESSION_BUS_ADDRESS"] = self.bus.stdout.readline().strip()
+
+    def program(self, path):
+        """The program to start in this session. Under GNOME Qt takes its GTK theme where that is
+        installed (for the GTK case it is); GNOME's own theme in Qt, the one that asks the portal, is
+        reached from a copy of the program whose qt.conf leaves the GTK theme out of Qt's plugins,
+        as on a GNOME desktop without qt6-gtk-platformtheme."""
+        if not (self.theme and self.theme.without_gtk_theme):
+            return path
+        plugins = os.path.join(self.folder, "plugins")
+        if not os.path.isdir(plugins):
+            system = glob.glob(QT_PLUGINS)[0]
+            os.makedirs(os.path.join(plugins, "platformthemes"))
+            for entry in os.listdir(system):
+                if entry != "platformthemes":
+                    os.symlink(os.path.join(system, entry), os.path.join(plugins, entry))
+            for entry in os.listdir(os.path.join(system, "platformthemes")):
+                if entry != "libqgtk3.so":
+                    os.symlink(os.path.join(system, "platformthemes", entry),
+                               os.path.join(plugins, "platformthemes", entry))
+        copy = os.path.join(self.folder, "bin", os.path.basename(path))
+        os.makedirs(os.path.dirname(copy), exist_ok=True)
+        shutil.copy(path, copy)
+        with open(os.path.join(self.folder, "bin", "qt.conf"), "w") as conf:
+            conf.write(f"[Paths]\nPrefix=/usr\nPlugins={plugins}\n")
+        return copy
+
+    def in_force(self, witness, wanted_dark):
+        """The theme's scheme as the desktop tells it: what the witness got, and for GNOME what the
+        portal says. Qt 6.8 hears the portal's colour scheme but keeps its light palette."""
+        if self.theme and self.theme.without_gtk_theme:
+            witness.wait_until(lambda _: True, "its palette")
+            deadline = time.monotonic() + 20
+            while True:
+                answer = subprocess.run(["gdbus", "call", "--session", "--dest", "org.freedesktop.portal.Desktop",
+                                         "--object-path", "/org/freedesktop/portal/desktop", "--method",
+                                         "org.freedesktop.portal.Settings.Read", "org.freedesktop.appearance",
+                                         "color-scheme"], env=self.environment, capture_output=True, text=True,
+                                        timeout=30).stdout
+                if ("uint32 1" in answer) == wanted_dark:
+                    return f"the portal's color-scheme {answer.strip()}; a Qt program gets {witness.reports()[-1:]}"
+                if time.monotonic() > deadline:
+                    raise Failure(f"the portal never said the colour scheme is {'dark' if wanted_dark else 'light'} "
+                                  f"(its last answer: {answer.strip()!r})")
+                time.sleep(0.3)
+        wanted = (lambda r: dark(r["window"])) if wanted_dark else (lambda r: not dark(r["window"]))
+        return f"a Qt program gets {witness.wait_until(wanted, 'a dark window' if wanted_dark else 'a light window')}"
 
     def configure(self, scheme):
         """Writes the theme's configuration for `scheme`, each file replaced whole, as a settings
@@ -220,10 +271,10 @@ class Witness(Started):
     """The plain Qt program beside Zarnilo: what the theme gives a program that keeps no look."""
 
     def __init__(self, session, log):
-        super().__init__([os.environ["ZARNILO_THEME_WITNESS"]], session, log)
+        super().__init__([session.program(os.environ["ZARNILO_THEME_WITNESS"])], session, log)
 
     def reports(self):
-        return [dict(field.split("=", 1) for field in line.split()) for line in self.lines() if line.startswith("style=")]
+        return [dict(field.split("=", 1) for field in line.split()) for line in self.lines() if line.startswith("scheme=")]
 
     def wait_until(self, wanted, what, seconds=20):
         deadline = time.monotonic() + seconds
@@ -264,7 +315,7 @@ def steady(camera, window, label, box):
 
 def views(program_path, session, camera, name, before_lessons=None):
     """The screenshots compared, by view: (image, region)."""
-    program = Started([program_path], session, os.path.join(session.folder, "program.log"))
+    program = Started([session.program(program_path)], session, os.path.join(session.folder, "program.log"))
     try:
         x11_driving.xdotool(*AWAY)
         main = find_window("Zarnilo", program)
@@ -351,9 +402,9 @@ def on_display(args, folder, report):
         session = Session(case_folder(folder, theme.name), theme, scheme)
         witness = Witness(session, os.path.join(session.folder, "witness.log"))
         try:
-            given = witness.wait_until(lambda r: dark(r["window"]), "a dark window")
+            given = session.in_force(witness, True)
             compare(name, views(args.program, session, camera, theme.name), reference)
-            report.append(f"{name}: as without a theme; a Qt program gets {given}")
+            report.append(f"{name}: as without a theme; {given}")
         finally:
             witness.stop()
             session.close()
@@ -365,15 +416,16 @@ def on_display(args, folder, report):
         session = Session(case_folder(folder, theme.name + "-switched"), theme, light)
         witness = Witness(session, os.path.join(session.folder, "witness.log"))
         try:
-            witness.wait_until(lambda r: not dark(r["window"]), "a light window at first")
+            session.in_force(witness, False)
+            told = []
 
             def switch():
                 session.switch(scheme)
-                witness.wait_until(lambda r: dark(r["window"]), "a dark window after the switch")
+                told.append(session.in_force(witness, True))
                 time.sleep(1)  # the program heard it at the same moment; its repaint
 
             compare(name, views(args.program, session, camera, theme.name + "-switched", switch), reference)
-            report.append(f"{name}: as without a theme; a Qt program went to {witness.reports()[-1]}")
+            report.append(f"{name}: as without a theme; then {told[0]}")
         finally:
             witness.stop()
             session.close()
