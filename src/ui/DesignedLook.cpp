@@ -7,7 +7,6 @@
 #include <QEvent>
 #include <QStyle>
 #include <QStyleFactory>
-#include <QWidget>
 
 namespace zarnilo {
 
@@ -105,11 +104,6 @@ void useDesignedLook()
     QApplication::setStyle(QStyleFactory::create(designedStyle));
     QApplication::setPalette(designedPalette());
     new DesignedLookKeeper(qApp);
-}
-
-void keepDesignedPalette(QWidget *window)
-{
-    window->setPalette(designedPalette());
 }
 
 } // namespace zarnilo

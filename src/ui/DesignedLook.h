@@ -5,8 +5,6 @@
 
 #include <QPalette>
 
-class QWidget;
-
 namespace zarnilo {
 
 /// The window's system colours as designed: a light neutral face, black text, white edges and
@@ -20,9 +18,5 @@ QPalette designedPalette();
 /// from that palette alone. Both are given back whenever a desktop theme replaces them while
 /// the program runs. Needs the application object; before any window is made.
 void useDesignedLook();
-
-/// Gives `window` the designed palette as its own, so that neither the desktop's palette nor a
-/// theme change reaches its items.
-void keepDesignedPalette(QWidget *window);
 
 } // namespace zarnilo

@@ -3,7 +3,6 @@
 
 #include "formatka4_Unit.h"
 
-#include "DesignedLook.h"
 #include "DesignedSize.h"
 #include "Fonts.h"
 #include "ScreenPlace.h"
@@ -30,8 +29,7 @@ TFormatka4::TFormatka4(Clock *clock, QWidget *parent, PanelContents contents)
     setWindowTitle(QStringLiteral("Zarnilo"));
     setFixedSize(form::clientSize.width, form::clientSize.height);
     keepDesignedSize(this);
-    keepDesignedPalette(this); // its background is the button face
-    setAutoFillBackground(true);
+    setAutoFillBackground(true); // the button face, which the designed palette gives the window too
 
     followDevicePixelRatio(this);
     bindHandlers();

@@ -5,7 +5,6 @@
 
 #include "AboutSettings.h"
 #include "AccessibleFactory.h"
-#include "DesignedLook.h"
 #include "DesignedSize.h"
 #include "Fonts.h"
 #include "PlainEnter.h"
@@ -245,7 +244,6 @@ TFO_programie::TFO_programie(QWidget *parent)
     keepDesignedSize(this);
     setModal(true);
     move(designedPlace); // checked against the screen when first shown
-    keepDesignedPalette(this);
 
     const QRgb text = palette().color(QPalette::WindowText).rgb();
     for (const LabelEntry &entry : labels()) {

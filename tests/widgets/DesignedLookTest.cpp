@@ -152,11 +152,6 @@ void DesignedLookTest::windowsKeepItWhenTheDesktopChangesItsScheme()
     QVERIFY(shown);
     const QImage designed = shown->grab().toImage();
 
-    // The desktop's palette reaches no pixel even before the program answers it.
-    QApplication::setPalette(darkDesktopPalette());
-    QVERIFY2(differences(shown->grab().toImage(), designed).isEmpty(),
-             qPrintable(differences(shown->grab().toImage(), designed)));
-
     desktopChangesItsLook(*shown);
     const QString changed = differences(shown->grab().toImage(), designed);
     QVERIFY2(changed.isEmpty(), qPrintable(changed));
