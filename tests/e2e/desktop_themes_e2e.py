@@ -348,11 +348,11 @@ def compare(name, taken, reference):
         got, want = region(image, box), region(want_image, box)
         if (image.width, image.height) != (want_image.width, want_image.height):
             differences.append(f"{view}: {image.width} x {image.height}, not {want_image.width} x "
-                               f"{want_image.height} ({image.path})")
+                               f"{want_image.height} ({os.path.basename(image.path)})")
         elif got != want:
             count = sum(got[i:i + 3] != want[i:i + 3] for i in range(0, len(got), 3))
-            differences.append(f"{view}: {count} of {len(got) // 3} pixels differ ({image.path} against "
-                               f"{want_image.path})")
+            differences.append(f"{view}: {count} of {len(got) // 3} pixels differ ({os.path.basename(image.path)} against "
+                               f"{os.path.basename(want_image.path)})")
     if differences:
         raise Failure(f"under {name} the window is not as without a theme: " + "; ".join(differences))
 
