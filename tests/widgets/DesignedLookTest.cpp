@@ -130,6 +130,8 @@ void DesignedLookTest::isQtsOwnLookWithoutADesktopTheme()
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         for (int role = 0; role < QPalette::NColorRoles; ++role) {
             const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            if (colourRole == QPalette::NoRole) // nothing draws with it; Qt 6.8 keeps no colour for it
+                continue;
             QVERIFY2(designed.isBrushSet(group, colourRole), roles.valueToKey(role));
             QCOMPARE(designed.color(group, colourRole).name(QColor::HexArgb),
                      qtsOwn.color(group, colourRole).name(QColor::HexArgb));
