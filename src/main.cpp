@@ -36,7 +36,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(ZARNILO_APP_ID));
     QApplication::setWindowIcon(programIcon());
     zarnilo::registerFonts();
-    zarnilo::useDesignedLook(); // the design's light face, whatever the desktop's colour scheme
+    zarnilo::useDesignedLook();                       // the design's light face, whatever the desktop's colour scheme
     zarnilo::installQtTranslation(QLocale::system()); // the edits' context menu in the pupil's language
 
     // The main window: closing it ends the program. The first frame shows only the lesson buttons,

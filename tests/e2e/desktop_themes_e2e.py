@@ -125,7 +125,7 @@ KDE = Theme("kde", {"XDG_CURRENT_DESKTOP": "KDE", "KDE_FULL_SESSION": "true", "K
                  "KDE Plasma 6's platform theme", "plasma-integration"),
                 (lambda: plugin_installed("styles/breeze6.so"), "the Breeze style", "kde-style-breeze"),
                 (lambda: os.path.exists("/usr/share/color-schemes/BreezeDark.colors"), "Breeze's colour schemes",
-                 "plasma-integration"),
+                 "kde-style-breeze"),
                 (lambda: shutil.which("dbus-daemon") and shutil.which("dbus-send"), "D-Bus", "dbus")],
             session_bus=True, not_on={"bookworm": "Debian 12 has KDE's platform theme for Qt 5 only"})
 GNOME = Theme("gnome-portal", {"XDG_CURRENT_DESKTOP": "GNOME", "GSETTINGS_BACKEND": "keyfile"}, gnome_configuration, [
