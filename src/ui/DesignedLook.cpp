@@ -52,6 +52,7 @@ constexpr RoleColours designedColours[] = {
 static_assert(std::size(designedColours) == QPalette::NColorRoles, "every role Qt knows has its designed colour");
 
 const QString designedStyle = QStringLiteral("Fusion");
+const QString keeperName = QStringLiteral("DesignedLookKeeper");
 
 bool hasDesignedStyle()
 {
@@ -63,7 +64,11 @@ bool hasDesignedStyle()
 /// from the event loop: Qt is still handing the desktop's change to the widgets meanwhile.
 class DesignedLookKeeper final : public QObject {
 public:
-    explicit DesignedLookKeeper(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    explicit DesignedLookKeeper(QObject *parent) : QObject(parent)
+    {
+        setObjectName(keeperName);
+        qApp->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -103,7 +108,8 @@ void useDesignedLook()
 {
     QApplication::setStyle(QStyleFactory::create(designedStyle));
     QApplication::setPalette(designedPalette());
-    new DesignedLookKeeper(qApp);
+    if (!qApp->findChild<QObject *>(keeperName, Qt::FindDirectChildrenOnly))
+        new DesignedLookKeeper(qApp);
 }
 
 } // namespace zarnilo
