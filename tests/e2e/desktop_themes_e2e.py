@@ -274,7 +274,8 @@ class Witness(Started):
         super().__init__([session.program(os.environ["ZARNILO_THEME_WITNESS"])], session, log)
 
     def reports(self):
-        return [dict(field.split("=", 1) for field in line.split()) for line in self.lines() if line.startswith("scheme=")]
+        return [dict(field.split("=", 1) for field in line.split())
+                for line in self.lines() if line.startswith("scheme=")]
 
     def wait_until(self, wanted, what, seconds=20):
         deadline = time.monotonic() + seconds
@@ -351,8 +352,8 @@ def compare(name, taken, reference):
                                f"{want_image.height} ({os.path.basename(image.path)})")
         elif got != want:
             count = sum(got[i:i + 3] != want[i:i + 3] for i in range(0, len(got), 3))
-            differences.append(f"{view}: {count} of {len(got) // 3} pixels differ ({os.path.basename(image.path)} against "
-                               f"{os.path.basename(want_image.path)})")
+            differences.append(f"{view}: {count} of {len(got) // 3} pixels differ "
+                               f"({os.path.basename(image.path)} against {os.path.basename(want_image.path)})")
     if differences:
         raise Failure(f"under {name} the window is not as without a theme: " + "; ".join(differences))
 
@@ -393,8 +394,10 @@ def on_display(args, folder, report):
         session.close()
     report.append(f"no theme: a Qt program gets {plain}")
 
+    runs = {}
     for theme, scheme in STARTED_DARK:
         skipped = unavailable(theme)
+        runs[theme] = skipped is None
         if skipped is not None:
             status = needed_tools.FAILED if needed_tools.FAILED in (status, skipped) else max(status, skipped)
             continue
@@ -410,7 +413,7 @@ def on_display(args, folder, report):
             session.close()
 
     for theme, light, scheme in SWITCHED:
-        if unavailable(theme) is not None:
+        if not runs[theme]:
             continue  # told above
         name = f"{theme.name}, switched from {light or 'its default'} to {scheme}"
         session = Session(case_folder(folder, theme.name + "-switched"), theme, light)
