@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zarnilo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "DesignedLook.h"
 #include "Fonts.h"
 #include "QtTranslation.h"
 #include "formatka4_Unit.h"
@@ -35,6 +36,7 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(ZARNILO_APP_ID));
     QApplication::setWindowIcon(programIcon());
     zarnilo::registerFonts();
+    zarnilo::useDesignedLook();                       // the design's light face, whatever the desktop's colour scheme
     zarnilo::installQtTranslation(QLocale::system()); // the edits' context menu in the pupil's language
 
     // The main window: closing it ends the program. The first frame shows only the lesson buttons,

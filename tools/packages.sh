@@ -24,5 +24,14 @@ TEST_PACKAGES="$TEST_PACKAGES python3-gi gir1.2-glib-2.0"
 # The screen reader a blind pupil uses, with its speech and a window manager, for the test that
 # hears the program through it.
 TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox"
+# Desktop themes with dark colour schemes, under which the tests check the window's designed look:
+# qt6ct, Qt's GTK theme with Adwaita's dark variant, and on Debian 13 KDE Plasma 6's platform theme
+# with Breeze (Debian 12 has it for Qt 5 only) and GNOME's colour scheme told by the desktop portal
+# (Qt 6.4 on Debian 12 does not ask the portal).
+TEST_PACKAGES="$TEST_PACKAGES qt6ct qt6-gtk-platformtheme gnome-themes-extra"
+case "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" in
+bookworm) ;;
+*) TEST_PACKAGES="$TEST_PACKAGES plasma-integration kde-style-breeze xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin" ;;
+esac
 # What tools/build-package needs besides the build's packages.
 PACKAGE_PACKAGES="dpkg-dev file gzip"

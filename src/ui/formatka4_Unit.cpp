@@ -29,10 +29,7 @@ TFormatka4::TFormatka4(Clock *clock, QWidget *parent, PanelContents contents)
     setWindowTitle(QStringLiteral("Zarnilo"));
     setFixedSize(form::clientSize.width, form::clientSize.height);
     keepDesignedSize(this);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, colours.color(QPalette::Button)); // the desktop's button face
-    setPalette(colours);
-    setAutoFillBackground(true);
+    setAutoFillBackground(true); // the button face, which the designed palette gives the window too
 
     followDevicePixelRatio(this);
     bindHandlers();

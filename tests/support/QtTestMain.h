@@ -7,6 +7,7 @@
 // application object, so that the labels measure in the tests exactly as they do on the pupil's
 // screen.
 
+#include "DesignedLook.h"
 #include "Fonts.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
         zarnilo::prepareFontRendering(); /* before the application object, as the program does */ \
         QApplication application(argc, argv);                                                     \
         zarnilo::registerFonts();                                                                 \
+        zarnilo::useDesignedLook();                                                               \
         TestClass test;                                                                           \
         return QTest::qExec(&test, argc, argv);                                                   \
     }
