@@ -24,12 +24,24 @@ AnswerChecks::AnswerChecks(LessonState &state, Display &display, AnswerFace &fac
 {
 }
 
+// In lessons 5 and 6 the shown sub-panel lies over MaskEdit1, which keeps whatever was mirrored
+// or typed into it before: the pupil answers in the sub-panel's own edit, and that is what counts.
+Item AnswerChecks::answeredIn(Item edit) const
+{
+    if (edit != MaskEdit1 || m_state.ExerciseKind < 1 || m_state.ExerciseKind > lessonCount)
+        return edit;
+    for (const SubPanel &subPanel : lesson(m_state.ExerciseKind).subPanels)
+        if (m_display.visibleFlag(subPanel.panel))
+            return subPanel.edit;
+    return edit;
+}
+
 bool AnswerChecks::isRight(const ExercisePanel &panel) const
 {
     return std::ranges::all_of(panel.judged, [this](const JudgedEdit &judged) {
         const std::string expected =
             judged.expectedCaption ? m_display.caption(*judged.expectedCaption) : m_state.ExpectedAnswer;
-        return sameText(m_display.text(judged.edit), expected);
+        return sameText(m_display.text(answeredIn(judged.edit)), expected);
     });
 }
 
