@@ -82,17 +82,18 @@ void AnswerChecks::BitBtn10Click()
     m_display.announce(spoken::rootCheckVerdict(right, m_display.caption(Label119), m_display.caption(Label117)));
 }
 
-// The answer is judged before the generator replaces the task; the edits are emptied after it, so
-// the new task starts empty; the answer label is emptied whatever the answer, so that moving on
-// never reveals it.
+// The answer is judged before the generator replaces the task, and while the sub-panel it was typed
+// in still shows; the edits are emptied after the generator, so the new task starts empty; the
+// answer label is emptied whatever the answer, so that moving on never reveals it.
 void AnswerChecks::BitBtn3Click()
 {
+    const ExercisePanel &panel = exercisePanelOf(m_state.ExerciseKind);
+    const bool right = isRight(panel);
     for (const Lesson &lesson : lessonTable)
         for (const SubPanel &subPanel : lesson.subPanels)
             m_display.hide(subPanel.panel);
 
-    const ExercisePanel &panel = exercisePanelOf(m_state.ExerciseKind);
-    if (isRight(panel))
+    if (right)
         m_state.AnswerCorrect = true;
     m_face.start(panel.faceBox);
     m_display.setCaption(panel.answerLabel, "");
