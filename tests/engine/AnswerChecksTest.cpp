@@ -268,8 +268,7 @@ TEST(CheckCommand, judgesTheSubPanelEditOnScreenWhateverTheCoveredAnswerEditHold
         const char *covered;
         bool right;
     };
-    const Task tasks[] = {{5, {0, -2, 7}, MaskEdit5}, {5, {1, 4, -6}, MaskEdit4},
-                          {6, {0, -3, 4}, MaskEdit3}, {6, {1, 5, -7}, MaskEdit2}};
+    const Task tasks[] = {{5, {0, -2, 7}, MaskEdit5}, {5, {1, 4, -6}, MaskEdit4}, {6, {0, -3, 4}, MaskEdit3}, {6, {1, 5, -7}, MaskEdit2}};
     const Case cases[] = {{"=", "x", true}, {"=", "", true}, {"", "=", false}, {"x", "=", false}};
     for (const Task &task : tasks)
         for (const Case &c : cases)
