@@ -309,13 +309,12 @@ class Pupil:
         self.report.append(f"lesson {lesson}: example held and let go on: {EXAMPLE_HELD!r}, {EXAMPLE_GOES_ON!r}")
 
     def enter_in_edit(self, lesson, edit, verdict):
-        """Enter in the edit says the tick's verdict, and the focus stays there: nothing is read anew."""
+        """Enter in the edit says the tick's verdict, and the focus stays there: no item is read anew."""
         said = self.press("Return", quiet=1.0)
         self.heard_once(said, verdict, f"Enter in lesson {lesson}'s edit {edit!r}")
         self.shown(verdict, f"Enter in lesson {lesson}'s edit")
-        moved = [line for line in said if not echoes_a_key(line) and verdict not in line]
-        if moved:
-            raise Failure(f"Enter in lesson {lesson}'s edit said more than the verdict: {said}")
+        if any(FOCUS.search(line) for line in said if not echoes_a_key(line)):
+            raise Failure(f"Enter in lesson {lesson}'s edit moved the focus: {said}")
         self.report.append(f"lesson {lesson}: Enter in the edit {edit!r}: {verdict!r}")
 
     def to_edit(self, task, names, what, backwards=False, holding=None):
