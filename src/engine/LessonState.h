@@ -53,6 +53,7 @@ struct LessonState {
     std::string DecimalSeparator = ".";
     /// The task on screen in words, as the screen reader last heard it.
     std::string SpokenTask;
+
     /// The pupil holds the worked example on screen still; choosing a lesson lets it run again.
     bool ExampleHeld = false;
 
