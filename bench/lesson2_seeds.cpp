@@ -25,6 +25,7 @@ constexpr std::uint32_t msPerDay = 86'400'000;
 class NoDisplay final : public Display {
 public:
     void setVisible(Item, bool) override {}
+    bool visibleFlag(Item) const override { return false; }
     void setCaption(Item, std::string_view) override {}
     std::string caption(Item) const override { return {}; }
     int left(Item) const override { return 0; }

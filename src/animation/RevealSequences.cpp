@@ -83,6 +83,16 @@ const RevealSchedule &lesson4Reveal()
     return schedule;
 }
 
+const RevealSchedule *revealScheduleOf(Timer timer)
+{
+    switch (timer) {
+    case Timer::Timer1: return &lesson1Reveal();
+    case Timer::Timer5: return &lesson3Reveal();
+    case Timer::Timer6: return &lesson4Reveal();
+    default: return nullptr;
+    }
+}
+
 RevealSequences::RevealSequences(LessonState &state, Display &display) : m_state(state), m_display(display) {}
 
 void RevealSequences::Timer1Timer() { tick(lesson1Reveal()); }
@@ -105,6 +115,25 @@ void RevealSequences::tick(const RevealSchedule &schedule)
     }
     if (m_state.RevealTick == 1)
         hideAll(schedule);
+}
+
+void RevealSequences::showWhole(const RevealSchedule &schedule)
+{
+    for (const RevealStep &step : schedule.steps)
+        for (Item item : step.items)
+            m_display.show(item);
+}
+
+// The steps are in the order of their ticks; the first tick of a cycle has hidden everything.
+void RevealSequences::showAsAt(const RevealSchedule &schedule, int tick)
+{
+    hideAll(schedule);
+    for (const RevealStep &step : schedule.steps) {
+        if (step.tick > tick)
+            break;
+        for (Item item : step.items)
+            m_display.setVisible(item, step.action == Show);
+    }
 }
 
 void RevealSequences::hideAll(const RevealSchedule &schedule)

@@ -30,6 +30,8 @@ struct RevealSchedule {
 const RevealSchedule &lesson1Reveal();
 const RevealSchedule &lesson3Reveal();
 const RevealSchedule &lesson4Reveal();
+/// The schedule that `timer` runs; none for a timer that reveals nothing.
+const RevealSchedule *revealScheduleOf(Timer timer);
 
 /// The tick handlers that reveal the worked examples of lessons 1, 3 and 4.
 class RevealSequences {
@@ -39,6 +41,11 @@ public:
     void Timer1Timer(); // lesson 1 on Panel1
     void Timer5Timer(); // lesson 3 on Panel4
     void Timer6Timer(); // lesson 4 on Panel5
+
+    /// Every item of the example shown: its whole picture, with nothing blinking.
+    void showWhole(const RevealSchedule &schedule);
+    /// The items as the ticks up to `tick` of the cycle leave them, whatever is shown now.
+    void showAsAt(const RevealSchedule &schedule, int tick);
 
 private:
     void tick(const RevealSchedule &schedule);

@@ -24,12 +24,24 @@ AnswerChecks::AnswerChecks(LessonState &state, Display &display, AnswerFace &fac
 {
 }
 
+// In lessons 5 and 6 the shown sub-panel lies over MaskEdit1, which keeps whatever was mirrored
+// or typed into it before: the pupil answers in the sub-panel's own edit, and that is what counts.
+Item AnswerChecks::answeredIn(Item edit) const
+{
+    if (edit != MaskEdit1 || m_state.ExerciseKind < 1 || m_state.ExerciseKind > lessonCount)
+        return edit;
+    for (const SubPanel &subPanel : lesson(m_state.ExerciseKind).subPanels)
+        if (m_display.visibleFlag(subPanel.panel))
+            return subPanel.edit;
+    return edit;
+}
+
 bool AnswerChecks::isRight(const ExercisePanel &panel) const
 {
     return std::ranges::all_of(panel.judged, [this](const JudgedEdit &judged) {
         const std::string expected =
             judged.expectedCaption ? m_display.caption(*judged.expectedCaption) : m_state.ExpectedAnswer;
-        return sameText(m_display.text(judged.edit), expected);
+        return sameText(m_display.text(answeredIn(judged.edit)), expected);
     });
 }
 
@@ -70,17 +82,18 @@ void AnswerChecks::BitBtn10Click()
     m_display.announce(spoken::rootCheckVerdict(right, m_display.caption(Label119), m_display.caption(Label117)));
 }
 
-// The answer is judged before the generator replaces the task; the edits are emptied after it, so
-// the new task starts empty; the answer label is emptied whatever the answer, so that moving on
-// never reveals it.
+// The answer is judged before the generator replaces the task, and while the sub-panel it was typed
+// in still shows; the edits are emptied after the generator, so the new task starts empty; the
+// answer label is emptied whatever the answer, so that moving on never reveals it.
 void AnswerChecks::BitBtn3Click()
 {
+    const ExercisePanel &panel = exercisePanelOf(m_state.ExerciseKind);
+    const bool right = isRight(panel);
     for (const Lesson &lesson : lessonTable)
         for (const SubPanel &subPanel : lesson.subPanels)
             m_display.hide(subPanel.panel);
 
-    const ExercisePanel &panel = exercisePanelOf(m_state.ExerciseKind);
-    if (isRight(panel))
+    if (right)
         m_state.AnswerCorrect = true;
     m_face.start(panel.faceBox);
     m_display.setCaption(panel.answerLabel, "");

@@ -23,7 +23,8 @@ constexpr bool sameText(std::string_view answer, std::string_view expected)
 }
 
 /// The tick and arrow buttons of the two exercise panels, and the mirrors that copy the
-/// sub-panel edits of lessons 5 and 6 into the answer edit.
+/// sub-panel edits of lessons 5 and 6 into the answer edit. What is judged is always the text of
+/// the edit the pupil sees: in lessons 5 and 6 that of the shown sub-panel.
 class AnswerChecks {
 public:
     AnswerChecks(LessonState &state, Display &display, AnswerFace &face, Generators &generators);
@@ -39,6 +40,7 @@ public:
 
 private:
     bool check(const ExercisePanel &panel);
+    Item answeredIn(Item edit) const;
     bool isRight(const ExercisePanel &panel) const;
     std::string rightAnswer(const ExercisePanel &panel) const;
     void mirrorIntoAnswerEdit(Item edit);

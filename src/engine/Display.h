@@ -21,6 +21,8 @@ public:
 
     /// Hiding an item hides everything inside it; a shown item is seen only while its container is.
     virtual void setVisible(Item item, bool visible) = 0;
+    /// The item's own visible property, as last set: true for an item inside a hidden panel too.
+    virtual bool visibleFlag(Item item) const = 0;
 
     /// The caption of a label, which sizes itself to its new caption at once. (The same two
     /// operations carry an edit's text; `setText` and `text` say so where an edit is meant.)

@@ -54,6 +54,9 @@ struct LessonState {
     /// The task on screen in words, as the screen reader last heard it.
     std::string SpokenTask;
 
+    /// The pupil holds the worked example on screen still; choosing a lesson lets it run again.
+    bool ExampleHeld = false;
+
     /// The texts of row `row`, 1 to 12, of `ShiftRows`.
     const ShiftRowTexts &rowTexts(int row) const { return ShiftRows.at(static_cast<std::size_t>(row - 1)); }
 };

@@ -12,6 +12,8 @@
 #include "Items.h"
 #include "Lessons.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -39,7 +41,8 @@ struct ExercisePanel {
     Item faceBox;
     /// All must be right; the right answer is told in this order.
     std::span<const JudgedEdit> judged;
-    /// What the next task starts with empty, in this order.
+    /// What a new task starts with empty, in this order, whether the arrow or a lesson button drew
+    /// it: every edit the pupil answers in on the panel, shown or covered.
     std::span<const Item> emptiedForNextTask;
     AnswerPlace answerPlace;
 };
@@ -71,8 +74,9 @@ enum class TaskLine : std::uint8_t { Label2,
                                      Fraction,
                                      Covered };
 
-/// A sub-panel of Panel2 with one task template of lesson 5 or 6, and its edit, whose text the
-/// window copies into MaskEdit1 to be judged.
+/// A sub-panel of Panel2 with one task template of lesson 5 or 6, and its edit, which the pupil
+/// answers in and whose text is judged; the window copies that text into MaskEdit1 as well, which
+/// lies under the sub-panel.
 struct SubPanel {
     Item panel;
     Item edit;
@@ -141,6 +145,15 @@ constexpr const Lesson *lessonOn(Item button)
 constexpr const ExercisePanel &exercisePanelOf(int exerciseKind)
 {
     return exerciseKind >= 1 && exerciseKind <= lessonCount ? lesson(exerciseKind).exercise : panel2;
+}
+
+/// The exercise panel whose answer edits include `edit`; none for any other item.
+constexpr const ExercisePanel *exercisePanelWith(Item edit)
+{
+    for (const ExercisePanel *panel : {&panel2, &panel12})
+        if (std::ranges::find(panel->emptiedForNextTask, edit) != panel->emptiedForNextTask.end())
+            return panel;
+    return nullptr;
 }
 
 /// What a screen reader calls the lesson.

@@ -66,7 +66,7 @@ void Lessons::BitBtn9Click() { choose(lesson(6)); }
 
 // The sub-panels of lessons 5 and 6 are all hidden before the generator, which then shows the one
 // its task uses; nothing after the call touches them again. Restarting a worked example sets its
-// tick back to 0; lessons 5 and 6 have none to restart.
+// tick back to 0, and one the pupil held still runs again; lessons 5 and 6 have none to restart.
 void Lessons::choose(const Lesson &lesson)
 {
     emptyAnswerLabels();
@@ -79,7 +79,17 @@ void Lessons::choose(const Lesson &lesson)
     showOnlyPanelsOf(lesson);
     showTaskLineOf(lesson);
     (m_generators.*lesson.generator)();
+    emptyAnswerEditsOf(lesson);
+    m_state.ExampleHeld = false;
     tellLessonChosen();
+}
+
+// The new task starts with empty edits, as one drawn by the arrow does: a text typed for another
+// lesson's task would otherwise be judged against this one.
+void Lessons::emptyAnswerEditsOf(const Lesson &lesson)
+{
+    for (Item edit : lesson.exercise.emptiedForNextTask)
+        m_display.setText(edit, "");
 }
 
 // Panel2 shows in every lesson: lesson 4's Panel12 lies in front of it.

@@ -15,8 +15,8 @@ struct Lesson;
 /// Start-up of the lesson state and the six lesson commands behind the buttons of the left column.
 ///
 /// A lesson command picks the lesson's explanation and exercise panels, runs that lesson's
-/// animation timer alone, empties the answer labels and draws the first task. It leaves the
-/// feedback face and the answer edits as they are. Each command is its lesson's row of the
+/// animation timer alone, empties the answer labels, draws the first task and empties the edits it
+/// is answered in. It leaves the feedback face as it is. Each command is its lesson's row of the
 /// lesson table played through one routine.
 class Lessons {
 public:
@@ -38,6 +38,7 @@ private:
     void runOnlyTimerOf(const Lesson &lesson);
     void showTaskLineOf(const Lesson &lesson);
     void emptyAnswerLabels();
+    void emptyAnswerEditsOf(const Lesson &lesson);
     void tellScreenReaderWhatNeverChanges();
     void tellLessonChosen();
 

@@ -71,6 +71,10 @@ std::string rootCheckVerdict(bool answerIsRight, std::string_view index, std::st
 /// After a next command, which shows no answer: what the face shows, then the new task.
 std::string nextVerdict(bool faceIsHappy, std::string_view newTask);
 
+/// What the pupil hears after holding a moving worked example still, and after letting it go on.
+inline constexpr std::string_view exampleHeld = "Przykład zatrzymany";
+inline constexpr std::string_view exampleGoesOn = "Przykład wznowiony";
+
 /// An explanation panel as heard: its heading and its whole worked example in words.
 struct WorkedExample {
     Item panel;

@@ -18,7 +18,8 @@ MainWindowLogic::MainWindowLogic(Display &display, Timers &timers, Clock &clock,
       face(m_state, display, timers),
       checks(m_state, display, face, generators),
       reveals(m_state, display),
-      shift(m_state, display)
+      shift(m_state, display),
+      hold(m_state, display, timers, reveals)
 {
 }
 
@@ -60,6 +61,18 @@ void MainWindowLogic::onTextChanged(Item edit)
     case Item::MaskEdit5: checks.MaskEdit5Change(); break;
     default: break; // the other edits have no change handler
     }
+}
+
+// The edit keeps the keyboard, so the pupil hears the verdict and corrects the answer at once.
+void MainWindowLogic::onEnter(Item edit)
+{
+    if (const ExercisePanel *panel = exercisePanelWith(edit))
+        onClick(panel->checkButton);
+}
+
+void MainWindowLogic::onExampleKey(Item panel)
+{
+    hold.toggle(panel);
 }
 
 } // namespace zarnilo

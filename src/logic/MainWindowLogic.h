@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ExampleHold.h"
 #include "FeedbackFace.h"
 #include "RevealSequences.h"
 #include "ShiftDemonstration.h"
@@ -24,7 +25,7 @@ enum class WindowRequest : bool { None,
 
 /// Everything the main window does, without the window: its state, its commands and its tick
 /// handlers, acting on a `Display` and `Timers` that the window (or a test) provides. The window
-/// comes in only through `FormCreate`, `setDecimalSeparator` and the three `on` entries.
+/// comes in only through `FormCreate`, `setDecimalSeparator` and the `on` entries.
 class MainWindowLogic {
     // First, so that it exists before the parts that refer to it.
     LessonState m_state;
@@ -51,6 +52,10 @@ public:
     WindowRequest onClick(Item button);
     /// Delivers a change of an edit's text to its change handler, where it has one.
     void onTextChanged(Item edit);
+    /// Enter in an answer edit checks the answer, as the tick of the edit's panel does.
+    void onEnter(Item edit);
+    /// Space or Enter on a worked example that has the keyboard holds it still or lets it go on.
+    void onExampleKey(Item panel);
 
     // The handlers by the form's parts, which the tests also call one by one.
     Generators generators;
@@ -59,6 +64,7 @@ public:
     AnswerChecks checks;
     RevealSequences reveals;
     ShiftDemonstration shift;
+    ExampleHold hold;
 };
 
 } // namespace zarnilo

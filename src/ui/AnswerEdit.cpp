@@ -6,6 +6,7 @@
 #include "AccessibleFactory.h"
 #include "Announcer.h"
 #include "Fonts.h"
+#include "PlainEnter.h"
 
 #include <QAccessibleWidget>
 #include <QValidator>
@@ -168,6 +169,16 @@ QRect AnswerEdit::characterArea(int offset) const
     const int textLeft = cursor.center().x() - metrics.horizontalAdvance(text().left(cursorPosition()));
     return QRect(textLeft + metrics.horizontalAdvance(text().left(offset)), cursor.top(),
                  metrics.horizontalAdvance(text().mid(offset, 1)), cursor.height());
+}
+
+// The edit keeps the keyboard: what Enter asks for is the window's business.
+void AnswerEdit::keyPressEvent(QKeyEvent *event)
+{
+    if (isPlainEnter(*event)) {
+        emit enterPressed();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 } // namespace zarnilo

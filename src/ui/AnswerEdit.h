@@ -20,6 +20,13 @@ public:
 
     /// Where the character at `offset` is drawn, in the edit's own coordinates.
     QRect characterArea(int offset) const;
+
+signals:
+    /// Enter, from the main keys or the keypad, with no other modifier held.
+    void enterPressed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 };
 
 } // namespace zarnilo

@@ -3,14 +3,15 @@
 
 #include "formatka4_Unit.h"
 
+#include "AnswerEdit.h"
 #include "DesignedSize.h"
 #include "Fonts.h"
+#include "FormPanel.h"
 #include "ScreenPlace.h"
 #include "o_programie_Unit.h"
 #include "FormDescription.h"
 
 #include <QEvent>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
@@ -47,8 +48,11 @@ void TFormatka4::bindHandlers()
                 if (m_logic.onClick(item) == WindowRequest::ShowAboutWindow)
                     BitBtn11Click();
             });
-        } else if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+        } else if (auto *edit = qobject_cast<AnswerEdit *>(widget)) {
             connect(edit, &QLineEdit::textChanged, this, [this, item] { m_logic.onTextChanged(item); });
+            connect(edit, &AnswerEdit::enterPressed, this, [this, item] { m_logic.onEnter(item); });
+        } else if (auto *panel = qobject_cast<FormPanel *>(widget)) {
+            connect(panel, &FormPanel::activated, this, [this, item] { m_logic.onExampleKey(item); });
         }
     });
 }

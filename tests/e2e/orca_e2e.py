@@ -15,9 +15,10 @@ debug output on a pseudo-terminal (line by line, as it speaks), speech-dispatche
 finish speaking, and checks what was heard:
 
 * for each lesson: choosing it tells its name and its task; the next Tab reads its worked example,
-  once; the answer edit reads what goes into it and the task; a right answer and the tick are
-  answered "Dobrze", a wrong one "Źle, odpowiedź: ..." with the answer the task needs, said again
-  when checked again; the arrow tells its verdict and reads the new task. Each verdict is heard
+  once; in lessons 1 to 4 Space there holds it still and again lets it go on, each said once; the
+  answer edit reads what goes into it and the task; a right answer and the tick are
+  answered "Dobrze", a wrong one "Źle, odpowiedź: ..." with the answer the task needs, first by
+  Enter in the edit, which keeps the focus, then by the tick, and said again when checked again; the arrow tells its verdict and reads the new task. Each verdict is heard
   once. Each of these (cue, worked example, task in the edit, verdicts, the arrow's verdict with the
   new task) is also on the braille display. An edit reached again reads its whole content, in
   speech and on braille.
@@ -59,6 +60,8 @@ SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
 # BRAILLE LINE:  'the whole line'   (a blank flash is '')
 BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 VERDICT = re.compile(r"\b(Dobrze|Źle)\b")
+EXAMPLE_HELD = "Przykład zatrzymany"
+EXAMPLE_GOES_ON = "Przykład wznowiony"
 
 
 # What Orca says of a newly focused item ends with its role ("push button" in Orca 43, "button" later).
@@ -297,6 +300,23 @@ class Pupil:
         self.shown(piece, f"lesson {lesson}'s worked example")
         self.report.append(f"lesson {lesson}: example heard once and shown: {said[:160]!r}...")
 
+    def hold_example(self, lesson):
+        """Space on a moving worked example holds it still, and again lets it go on."""
+        for state in (EXAMPLE_HELD, EXAMPLE_GOES_ON):
+            said = self.press("space", quiet=1.0)
+            self.heard_once(said, state, f"lesson {lesson}'s worked example")
+            self.shown(state, f"lesson {lesson}'s worked example")
+        self.report.append(f"lesson {lesson}: example held and let go on: {EXAMPLE_HELD!r}, {EXAMPLE_GOES_ON!r}")
+
+    def enter_in_edit(self, lesson, edit, verdict):
+        """Enter in the edit says the tick's verdict, and the focus stays there: no item is read anew."""
+        said = self.press("Return", quiet=1.0)
+        self.heard_once(said, verdict, f"Enter in lesson {lesson}'s edit {edit!r}")
+        self.shown(verdict, f"Enter in lesson {lesson}'s edit")
+        if any(FOCUS.search(line) for line in said if not echoes_a_key(line)):
+            raise Failure(f"Enter in lesson {lesson}'s edit moved the focus: {said}")
+        self.report.append(f"lesson {lesson}: Enter in the edit {edit!r}: {verdict!r}")
+
     def to_edit(self, task, names, what, backwards=False, holding=None):
         """Tabs to an edit of the task whose name is one of `names`, checks that braille shows the
         task with it and, given what the edits hold, that it is read and shown whole."""
@@ -352,6 +372,8 @@ class Pupil:
         task = self.choose(lesson)
         answers = solve(task)
         self.hear_example(lesson)
+        if lesson <= 4:
+            self.hold_example(lesson)
         edit = self.answer(lesson, task, answers, right=True)
         self.check("Dobrze", f"lesson {lesson}'s right answer", self.tick_lies_before(lesson, edit))
         edit = self.answer(lesson, task, answers, right=False, holding=answers)
@@ -359,6 +381,7 @@ class Pupil:
                     f"wykładnik {answers['wykładnik potęgi pod pierwiastkiem']}"
                     if lesson == 4 else answer_as_said(next(iter(answers.values()))))
         verdict = f"Źle, odpowiedź: {expected}"
+        self.enter_in_edit(lesson, edit, verdict)
         self.check(verdict, f"lesson {lesson}'s wrong answer", self.tick_lies_before(lesson, edit))
         again = self.press("space", quiet=1.0)
         self.heard_once(again, verdict, f"lesson {lesson}'s wrong answer checked again")

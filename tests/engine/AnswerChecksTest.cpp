@@ -4,6 +4,7 @@
 #include "EngineRig.h"
 
 #include "AnswerChecks.h"
+#include "SpokenText.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,11 @@ TEST(NextCommand, judgesTheOldTaskThenDrawsANewOneIntoEmptyEdits)
         ASSERT_NE(rig.text(answerLabel), "");
         for (Item edit : {MaskEdit1, MaskEdit6, MaskEdit7})
             rig.type(edit, "8");
-        rig.display.show({Panel8, Panel9, Panel10, Panel11});
+        // So do the other lessons' sub-panels, as if left shown (a lesson shows one of its own only).
+        for (const Lesson &other : lessonTable)
+            if (other.number != c.lesson)
+                for (const SubPanel &subPanel : other.subPanels)
+                    rig.display.show(subPanel.panel);
         rig.display.hide(faceBox);
         for (const Typed &typed : c.typed)
             rig.type(typed.edit, typed.text);
@@ -246,6 +251,101 @@ TEST(NextCommand, emptiesTheSubPanelEditSoWhatIsSeenIsWhatIsJudged)
         EXPECT_EQ(rig.text(Label4), "");
         EXPECT_TRUE(rig.state.AnswerCorrect);
     }
+}
+
+// Lessons 5 and 6 are answered in the shown sub-panel's edit, which lies over MaskEdit1. The box
+// under it may hold another text (left by another lesson, or an old mirror): the tick and the
+// arrow judge the box the pupil sees.
+TEST(CheckCommand, judgesTheSubPanelEditOnScreenWhateverTheCoveredAnswerEditHolds)
+{
+    struct Task {
+        int lesson;
+        std::vector<int> drawn;
+        Item seen;
+    };
+    struct Case {
+        const char *seen; // "=": the right answer
+        const char *covered;
+        bool right;
+    };
+    const Task tasks[] = {{5, {0, -2, 7}, MaskEdit5}, {5, {1, 4, -6}, MaskEdit4}, {6, {0, -3, 4}, MaskEdit3}, {6, {1, 5, -7}, MaskEdit2}};
+    const Case cases[] = {{"=", "x", true}, {"=", "", true}, {"", "=", false}, {"x", "=", false}};
+    for (const Task &task : tasks)
+        for (const Case &c : cases)
+            for (Item button : {BitBtn4, BitBtn3}) {
+                SCOPED_TRACE(::testing::Message() << nameOf(task.seen) << " \"" << c.seen << "\" over MaskEdit1 \""
+                                                  << c.covered << "\", " << nameOf(button));
+                EngineRig rig;
+                chooseLesson(rig, task.lesson, task.drawn);
+                scriptTask(rig, task.lesson, task.drawn); // for the arrow
+                const std::string answer = rig.state.ExpectedAnswer;
+                const auto text = [&](const char *t) { return std::string(t) == "=" ? answer : std::string(t); };
+                rig.type(task.seen, text(c.seen));
+                rig.display.setText(MaskEdit1, text(c.covered));
+
+                rig.click(button);
+
+                EXPECT_EQ(rig.state.AnswerCorrect, c.right);
+                if (button == BitBtn4) {
+                    EXPECT_EQ(rig.text(Label4), c.right ? "" : "Odp:  " + answer);
+                }
+            }
+}
+
+// Enter in an answer edit does what the tick of its panel does: the same verdict, said the same
+// way; in lesson 4 either edit checks both. Enter anywhere else checks nothing.
+TEST(EnterInAnAnswerEdit, checksAsTheTickOfItsPanelDoes)
+{
+    struct Case {
+        int lesson;
+        std::vector<int> drawn;
+        Item edit;
+        Item tick;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1, {3, 0}, MaskEdit1, BitBtn4},      {2, {1234, 2, 0, 3}, MaskEdit1, BitBtn4}, {3, {3, 2}, MaskEdit1, BitBtn4},
+        {4, {3, 4}, MaskEdit6, BitBtn10},     {4, {3, 4}, MaskEdit7, BitBtn10},
+        {5, {0, -2, 7}, MaskEdit5, BitBtn4},  {5, {1, 4, -6}, MaskEdit4, BitBtn4},
+        {6, {0, -3, 4}, MaskEdit3, BitBtn4},  {6, {1, 5, -7}, MaskEdit2, BitBtn4},
+    };
+    // clang-format on
+    for (const Case &c : cases)
+        for (bool right : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "lesson " << c.lesson << ", " << nameOf(c.edit)
+                                              << (right ? ", right" : ", wrong"));
+            EngineRig byEnter, byTick;
+            for (EngineRig *rig : {&byEnter, &byTick}) {
+                chooseLesson(*rig, c.lesson, c.drawn);
+                if (c.lesson == 4) {
+                    rig->type(MaskEdit6, right ? rig->text(Label117) : "9");
+                    rig->type(MaskEdit7, right ? rig->text(Label119) : "9");
+                } else {
+                    rig->type(c.edit, right ? rig->state.ExpectedAnswer : "x");
+                }
+                rig->display.announcements.clear();
+            }
+
+            byEnter.logic.onEnter(c.edit);
+            byTick.click(c.tick);
+
+            EXPECT_EQ(byEnter.display.announcements, byTick.display.announcements);
+            ASSERT_EQ(byEnter.display.announcements.size(), 1u);
+            EXPECT_EQ(byEnter.display.announcements.front().starts_with(spoken::right), right);
+            for (Item label : {Label4, Label118})
+                EXPECT_EQ(byEnter.text(label), byTick.text(label)) << nameOf(label);
+            EXPECT_EQ(byEnter.state.AnswerCorrect, byTick.state.AnswerCorrect);
+            EXPECT_EQ(byEnter.timers.settings(Timer2).interval, 100);
+            EXPECT_EQ(byEnter.state.SpokenTask, byTick.state.SpokenTask) << "the task stays";
+        }
+
+    EngineRig rig;
+    chooseLesson(rig, 1, {3, 0});
+    rig.display.announcements.clear();
+    for (Item notAnEdit : {BitBtn4, BitBtn3, Label2, Panel2, Panel1})
+        rig.logic.onEnter(notAnEdit);
+    EXPECT_TRUE(rig.display.announcements.empty());
+    EXPECT_EQ(rig.text(Label4), "");
 }
 
 TEST(NextCommand, drawsNothingBeforeTheFirstLesson)

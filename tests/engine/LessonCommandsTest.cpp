@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -171,6 +173,7 @@ TEST(LessonCommands, leaveTheWindowAsTheLessonTableSaysFromAnyPriorState)
                     rig.state.AnswerCorrect = true;
                     rig.state.ShiftRow = 9;
                     rig.state.ShiftDirection = -1;
+                    rig.state.ExampleHeld = true;
                     rig.timers.setInterval(Timer2, 100);
                     rig.display.show(PaintBox1);
                     rig.timers.advance(30);
@@ -214,7 +217,7 @@ TEST(LessonCommands, leaveTheWindowAsTheLessonTableSaysFromAnyPriorState)
                     EXPECT_EQ(rig.text(Label4), "");
                     EXPECT_EQ(rig.text(Label118), "");
 
-                    // The face, the shift demonstration and the edits go on as they were.
+                    // The face and the shift demonstration go on as they were.
                     EXPECT_EQ(rig.state.FaceFrame, before.state.FaceFrame);
                     EXPECT_EQ(rig.state.FaceStep, before.state.FaceStep);
                     EXPECT_EQ(rig.state.AnswerCorrect, before.state.AnswerCorrect);
@@ -226,8 +229,14 @@ TEST(LessonCommands, leaveTheWindowAsTheLessonTableSaysFromAnyPriorState)
                     EXPECT_EQ(rig.timers.settings(Timer3).enabled, before.timer3.enabled);
                     EXPECT_EQ(rig.timers.nextTick(Timer2), before.timer2Next);
                     EXPECT_EQ(rig.timers.nextTick(Timer3), before.timer3Next);
-                    for (std::size_t i = 0; i < std::size(answerItems); ++i)
-                        EXPECT_EQ(rig.text(answerItems[i]), before.answers[i]) << nameOf(answerItems[i]);
+                    // The new task starts with every edit of its panel empty, shown or covered, as
+                    // one the arrow draws; the other panel's edits wait as they were.
+                    const std::span<const Item> emptied = zarnilo::lesson(lesson).exercise.emptiedForNextTask;
+                    for (std::size_t i = 0; i < std::size(answerItems); ++i) {
+                        const bool ofThisTask = std::ranges::find(emptied, answerItems[i]) != emptied.end();
+                        EXPECT_EQ(rig.text(answerItems[i]), ofThisTask ? "" : before.answers[i]) << nameOf(answerItems[i]);
+                    }
+                    EXPECT_FALSE(rig.state.ExampleHeld);
                 }
 }
 

@@ -362,7 +362,7 @@ TEST_F(SpokenWords, everyRowOfTheShiftDemonstrationSoundsAsMeant)
 }
 
 // Every kind of task at the ends of its ranges and between them, the cues, and the verdicts with
-// the answers they carry.
+// the answers they carry, and what holding a worked example says.
 TEST_F(SpokenWords, tasksCuesAndVerdictsOfEveryLessonSoundAsMeant)
 {
     std::vector<std::string> texts;
@@ -399,6 +399,8 @@ TEST_F(SpokenWords, tasksCuesAndVerdictsOfEveryLessonSoundAsMeant)
     texts.push_back(spoken::nextVerdict(true, spoken::negativeExponentTask("5", "-4")));
     texts.push_back(spoken::nextVerdict(false, spoken::productOfPowersTask("-10", "9")));
     texts.push_back(std::string(spoken::right));
+    texts.push_back(std::string(spoken::exampleHeld));
+    texts.push_back(std::string(spoken::exampleGoesOn));
     expectHeardAsMeant(inWords(texts));
 }
 

@@ -111,11 +111,14 @@ public:
         if (!painter.enabled || painter.interval != 100)
             fail(QStringLiteral("Timer3 enabled %1 on %2 ms").arg(painter.enabled).arg(painter.interval));
 
-        // The lesson's own animation timer runs, and no other.
+        // The lesson's own animation timer runs, unless the pupil holds its example still, and no
+        // other. Only a moving example can be held.
+        if (state.ExampleHeld && (kind < 1 || kind > 4))
+            fail(QStringLiteral("the example of lesson %1 is held").arg(kind));
         const std::array<std::pair<Timer, int>, 4> animations{
             {{Timer::Timer1, 1}, {Timer::Timer4, 2}, {Timer::Timer5, 3}, {Timer::Timer6, 4}}};
         for (const auto &[timer, lesson] : animations)
-            if (m_window.timers().settings(timer).enabled != (kind == lesson))
+            if (m_window.timers().settings(timer).enabled != (kind == lesson && !state.ExampleHeld))
                 fail(QStringLiteral("%1 is %2 in lesson %3")
                          .arg(QString::fromUtf8(nameOf(timer)))
                          .arg(m_window.timers().settings(timer).enabled ? "on" : "off")
@@ -190,8 +193,8 @@ public:
                 ++m_emptyAnswersShown;
             else if (!number.match(shown).hasMatch())
                 return QStringLiteral("not a whole number");
-            if (edit(Item::MaskEdit1)->text() == shown)
-                return QStringLiteral("shown although MaskEdit1 holds the right answer");
+            if (const QLineEdit *seen = answerEditSeen(); seen->text() == shown)
+                return QStringLiteral("shown although %1 holds the right answer").arg(seen->objectName());
             return QString();
         });
         checkAnswerLabel(Item::Label118, m_label118, m_label118Changed, broken, [&](const QString &shown) {
@@ -224,6 +227,19 @@ public:
     int emptyAnswersShown() const { return m_emptyAnswersShown; }
 
 private:
+    /// The edit of Panel2 the pupil answers in: that of the shown sub-panel in lessons 5 and 6.
+    const QLineEdit *answerEditSeen() const
+    {
+        const std::array<std::pair<Item, Item>, 4> subPanelEdits{{{Item::Panel8, Item::MaskEdit2},
+                                                                  {Item::Panel9, Item::MaskEdit3},
+                                                                  {Item::Panel10, Item::MaskEdit4},
+                                                                  {Item::Panel11, Item::MaskEdit5}}};
+        for (const auto &[panel, seen] : subPanelEdits)
+            if (widget(panel)->isVisible())
+                return edit(seen);
+        return edit(Item::MaskEdit1);
+    }
+
     /// The item's rectangle in the window, cut to the widgets that hold it.
     QRect onScreen(const QWidget *w) const
     {

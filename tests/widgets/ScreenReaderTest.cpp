@@ -269,8 +269,8 @@ private slots:
     }
 
     // The next Tab after a lesson button reads that lesson's worked example, as one whole: its
-    // pieces on the screen are not read one by one. The panel shows no mark of the focus, and Tab
-    // goes on from it to where it went before.
+    // pieces on the screen are not read one by one. The panel shows that it has the keyboard, and
+    // Tab goes on from it to where it went before.
     void workedExampleIsTheStopAfterItsLessonButton_data()
     {
         QTest::addColumn<Item>("button");
@@ -296,7 +296,7 @@ private slots:
         QCOMPARE(accessible(widget(panel))->childCount(), 0);
         QVERIFY(nameOf(widget(panel)).contains(u"równa się"));
         QCOMPARE(descriptionOf(widget(panel)), QString());
-        QCOMPARE(widget(panel)->grab().toImage(), unfocused);
+        QVERIFY(widget(panel)->grab().toImage() != unfocused);
         QTest::keyClick(m_window->windowHandle(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), widget(after));
         QTest::keyClick(m_window->windowHandle(), Qt::Key_Backtab);
