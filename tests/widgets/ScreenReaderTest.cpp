@@ -335,6 +335,34 @@ private slots:
         }
     }
 
+    // What a braille display shows of each lesson's worked example, from its start: the heading,
+    // one mark, and the example's first words, with no mark doubled where the heading ends a sentence.
+    void workedExampleFollowsItsHeadingAfterOneMark_data()
+    {
+        QTest::addColumn<Item>("button");
+        QTest::addColumn<Item>("panel");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("lesson 1") << BitBtn1 << Panel1 << u"Jak wyrazić liczbę za pomocą potęgi? Jeden biliard, czyli"_s;
+        QTest::newRow("lesson 2") << BitBtn2 << Panel3
+                                  << u"Każdą liczbę można przedstawić jako iloczyn pewnej liczby i pewnej potęgi liczby 10: 12345,6 równa się"_s;
+        QTest::newRow("lesson 3") << BitBtn5 << Panel4 << u"Stosowanie potęg o wykładniku ujemnym: 5 do potęgi minus trzeciej"_s;
+        QTest::newRow("lesson 4") << BitBtn6 << Panel5 << u"Stosowanie potęg o wykładniku wymiernym: 5 do potęgi dwie piąte"_s;
+        QTest::newRow("lesson 5") << BitBtn7 << Panel6 << u"Działania na potęgach: 5 do potęgi minus piątej"_s;
+        QTest::newRow("lesson 6") << BitBtn9 << Panel7 << u"Działania na potęgach: 9 do potęgi szóstej"_s;
+    }
+
+    void workedExampleFollowsItsHeadingAfterOneMark()
+    {
+        QFETCH(Item, button);
+        QFETCH(Item, panel);
+        QFETCH(QString, start);
+        press(button);
+        const QString heard = nameOf(widget(panel));
+        QVERIFY2(heard.startsWith(start), qPrintable(heard));
+        for (const QString &doubled : {u"?:"_s, u".:"_s, u"::"_s, u" :"_s, u"  "_s})
+            QVERIFY2(!heard.contains(doubled), qPrintable(doubled + u" in "_s + heard));
+    }
+
     // Lesson 2's panel reads the row on screen and the way the comma moves, row by row.
     void lesson2ReadsTheRowOnScreen()
     {
