@@ -258,6 +258,77 @@ private slots:
         }
     }
 
+    // A screen reader asks for any part of the edit's text, from any offset, and reads what the
+    // pupil selects or deletes as those offsets give it: selecting the "2" of "125" reads "2", not
+    // "25". Every range of a few answers, through the interfaces the screen reader uses.
+    void answerEditsTextIsGivenFromAnyOffset_data()
+    {
+        QTest::addColumn<QString>("answer");
+        for (const QString &answer : {u"125"_s, u"-9"_s, u"7"_s, u"-12"_s, QString()})
+            QTest::newRow(answer.isEmpty() ? "empty" : qPrintable(answer)) << answer;
+    }
+
+    void answerEditsTextIsGivenFromAnyOffset()
+    {
+        QFETCH(QString, answer);
+        click(BitBtn5); // lesson 3
+        auto *edit = qobject_cast<QLineEdit *>(widget(MaskEdit1));
+        QAccessibleInterface *interface = accessible(edit);
+        QAccessibleTextInterface *text = interface->textInterface();
+        QAccessibleEditableTextInterface *editable = interface->editableTextInterface();
+        QVERIFY(text && editable);
+        for (int start = 0; start <= answer.size(); ++start) {
+            for (int end = start; end <= answer.size(); ++end) {
+                const QString part = answer.mid(start, end - start);
+                const QString range = u"%1..%2 of \"%3\""_s.arg(start).arg(end).arg(answer);
+                type(MaskEdit1, answer);
+                QCOMPARE(edit->text(), answer);
+                QVERIFY2(text->text(start, end) == part, qPrintable(range + u": "_s + text->text(start, end)));
+
+                text->setSelection(0, start, end);
+                int selectedFrom = -1;
+                int selectedTo = -1;
+                text->selection(0, &selectedFrom, &selectedTo);
+                QCOMPARE(text->selectionCount(), start < end ? 1 : 0);
+                if (start < end) {
+                    QVERIFY2(selectedFrom == start && selectedTo == end, qPrintable(range));
+                    QCOMPARE(edit->selectedText(), part);
+                    QCOMPARE(text->text(selectedFrom, selectedTo), part);
+                }
+
+                editable->deleteText(start, end);
+                QVERIFY2(edit->text() == answer.left(start) + answer.mid(end), qPrintable(range + u": "_s + edit->text()));
+                QCOMPARE(text->characterCount(), answer.size() - part.size());
+            }
+            if (start < answer.size()) {
+                type(MaskEdit1, answer);
+                int charFrom = -1;
+                int charTo = -1;
+                QCOMPARE(text->textAtOffset(start, QAccessible::CharBoundary, &charFrom, &charTo), answer.mid(start, 1));
+                QCOMPARE(charFrom, start);
+                QCOMPARE(charTo, start + 1);
+            }
+        }
+    }
+
+    // The pupil selects the "2" of "125" from the keyboard, as Orca's user does.
+    void aSelectionMadeByKeysIsReadAsSelected()
+    {
+        click(BitBtn5); // lesson 3
+        type(MaskEdit1, u"125"_s);
+        QWidget *edit = widget(MaskEdit1);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Right);
+        QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+        QAccessibleTextInterface *text = accessible(edit)->textInterface();
+        int from = -1;
+        int to = -1;
+        text->selection(0, &from, &to);
+        QCOMPARE(text->text(from, to), u"2"_s);
+        QCOMPARE(text->cursorPosition(), 2);
+    }
+
     // Pressing a lesson button says which lesson is on and reads its task, the focus staying put.
     void choosingALessonSaysItsTask()
     {
