@@ -233,6 +233,14 @@ std::span<const WorkedExample> workedExamples()
     return examples;
 }
 
+std::string heardWhole(std::string_view name, std::string_view words)
+{
+    if (words.empty() || name.empty())
+        return join({name, words});
+    const bool sentenceEnds = name.ends_with('?') || name.ends_with('.') || name.ends_with(':');
+    return join({name, sentenceEnds ? " " : ": ", words});
+}
+
 // A row reads "12345,6 = 1234,56 x 10" with its exponent beside it.
 std::string shiftRow(const ShiftRowTexts &row, bool towardsHigherRows)
 {

@@ -86,6 +86,12 @@ struct WorkedExample {
 /// animation is showing at the moment.
 std::span<const WorkedExample> workedExamples();
 
+/// An item that tells more than its name (a worked example, an answer edit), as one text that a
+/// screen reader both says and shows on braille: the name, then what it tells. A colon joins them,
+/// but after a name that ends a sentence already ("Jak wyrazić liczbę za pomocą potęgi?") a blank
+/// does; either part alone is itself.
+std::string heardWhole(std::string_view name, std::string_view words);
+
 /// Lesson 2's panel heading (its two heading lines as one sentence).
 inline constexpr std::string_view shiftHeading = texts::shiftHeading;
 /// Lesson 2's demonstration as heard: the row on screen and which way the comma moves next.

@@ -4,6 +4,7 @@
 #include "Announcer.h"
 
 #include "AccessibleFactory.h"
+#include "SpokenText.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -111,17 +112,10 @@ void Announcer::readAsAWhole(QWidget *item)
     item->setProperty(wholeProperty, true);
 }
 
-// A heading that ends a sentence already ("Jak wyrazić liczbę za pomocą potęgi?") needs no colon.
 QString Announcer::heardName(const QWidget *item)
 {
-    const QString name = item->accessibleName();
-    const QString description = item->accessibleDescription();
-    if (description.isEmpty())
-        return name;
-    if (name.isEmpty())
-        return description;
-    const bool sentenceEnds = name.endsWith(u'?') || name.endsWith(u'.') || name.endsWith(u':');
-    return name + (sentenceEnds ? QStringLiteral(" ") : QStringLiteral(": ")) + description;
+    return QString::fromStdString(
+        spoken::heardWhole(item->accessibleName().toStdString(), item->accessibleDescription().toStdString()));
 }
 
 void Announcer::setName(QWidget *item, const QString &name)

@@ -39,9 +39,10 @@ public:
     static void readAsAWhole(QWidget *item);
 
     /// What a screen reader is given as the name of an item that tells more than its name (a worked
-    /// example, an answer edit and its task): the name, then the description. Orca puts a name on
-    /// braille but a description only into speech, and Orca 48 speaks a panel's description twice;
-    /// given as one name, all of it is shown and all of it is said once.
+    /// example, an answer edit and its task): the name, then the description, joined as the spoken
+    /// texts join them (`spoken::heardWhole`). Orca puts a name on braille but a description only
+    /// into speech, and Orca 48 speaks a panel's description twice; given as one name, all of it is
+    /// shown and all of it is said once.
     static QString heardName(const QWidget *item);
 
     /// Says `message` once, now; the same message said again is heard again.

@@ -359,5 +359,42 @@ TEST(SpokenTask, theBlankIsAWordEveryReaderSays)
     }
 }
 
+// A heading and what follows it are heard as one text, on braille too: a colon between them, but
+// none after a heading that ends its sentence, which a braille reader would meet as "?:".
+TEST(SpokenText, aNameAndWhatItTellsAreJoinedByOneMark)
+{
+    struct Case {
+        const char *name, *words, *heard;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"Jak wyrazić liczbę za pomocą potęgi?", "Jeden biliard", "Jak wyrazić liczbę za pomocą potęgi? Jeden biliard"},
+        {"Stosowanie potęg o wykładniku ujemnym", "5 do potęgi minus trzeciej", "Stosowanie potęg o wykładniku ujemnym: 5 do potęgi minus trzeciej"},
+        {"wykładnik", "1000 równa się 10 do potęgi ile", "wykładnik: 1000 równa się 10 do potęgi ile"},
+        {"Zadanie.", "2 do potęgi ile", "Zadanie. 2 do potęgi ile"},
+        {"Odp:", "16", "Odp: 16"},
+        {"wykładnik", "", "wykładnik"},
+        {"", "1000 równa się 10 do potęgi ile", "1000 równa się 10 do potęgi ile"},
+        {"", "", ""},
+    };
+    // clang-format on
+    for (const auto &[name, words, heard] : cases)
+        EXPECT_EQ(spoken::heardWhole(name, words), heard) << '"' << name << "\" + \"" << words << '"';
+}
+
+// Every worked example as the pupil meets it: its heading, one mark, the example.
+TEST(SpokenText, everyWorkedExampleFollowsItsHeadingAfterOneMark)
+{
+    for (const spoken::WorkedExample &example : spoken::workedExamples()) {
+        const std::string heard = spoken::heardWhole(example.heading, example.example);
+        ASSERT_TRUE(heard.starts_with(example.heading)) << heard;
+        ASSERT_TRUE(heard.ends_with(example.example)) << heard;
+        const std::string between = heard.substr(example.heading.size(), heard.size() - example.heading.size() - example.example.size());
+        EXPECT_EQ(between, example.heading.ends_with('?') ? " " : ": ") << heard;
+        for (const char *doubled : {"?:", ".:", "::", " :", "  "})
+            EXPECT_EQ(heard.find(doubled), std::string::npos) << doubled << " in " << heard;
+    }
+}
+
 } // namespace
 } // namespace zarnilo

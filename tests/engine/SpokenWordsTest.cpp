@@ -13,6 +13,7 @@
 #include "LessonCues.h"
 #include "ShiftRows.h"
 #include "SpokenText.h"
+#include "UnderCi.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,9 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
-#include <regex>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -37,15 +38,6 @@ namespace {
 using namespace zarnilo::testing;
 
 // -- the voice, as Orca drives it --
-
-bool underCi()
-{
-    const char *ci = std::getenv("CI");
-    std::string value = ci ? ci : "";
-    for (char &c : value)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return value == "true" || value == "1" || value == "yes";
-}
 
 bool voiceInstalled()
 {
@@ -144,16 +136,29 @@ std::string phonemes(const std::string &text)
     return heard;
 }
 
+// "mj" and "m;" are "m": a labial softened by the sound after it.
+std::string withoutSofteningOfLabials(const std::string &phonemes)
+{
+    std::string kept;
+    for (std::size_t i = 0; i < phonemes.size(); ++i) {
+        kept += phonemes[i];
+        const bool labial = std::string_view("mpbfv").find(phonemes[i]) != std::string_view::npos;
+        if (labial && i + 1 < phonemes.size() && (phonemes[i + 1] == ';' || phonemes[i + 1] == 'j'))
+            ++i;
+    }
+    return kept;
+}
+
 // The sounds, without what depends on where a word stands rather than which word it is: pauses,
 // stress, length, the voicing and softening that a neighbouring sound gives a consonant
 // ("przecinek zero" says "przecineg"), and the "ć" of "sześćset", which speakers leave out. A word
 // said wrongly, left out or spelt out still differs.
 std::string sounds(std::string phonemes)
 {
-    static const std::regex marks(R"([\s_',!:#])");
-    static const std::regex softenedLabial("([mpbfv])[;j]");
-    phonemes = std::regex_replace(phonemes, marks, "");
-    phonemes = std::regex_replace(phonemes, softenedLabial, "$1");
+    std::erase_if(phonemes, [](char c) {
+        return std::isspace(static_cast<unsigned char>(c)) || std::string_view("_',!:#").find(c) != std::string_view::npos;
+    });
+    phonemes = withoutSofteningOfLabials(phonemes);
     const std::pair<std::string, std::string> voicing[] = {{"S;ts;s", "S;s"}, {"c;", "ts;"}, {"dz", "ts"}, {"dZ", "tS"}, {"Z", "S"}, {"g", "k"}, {"d", "t"}, {"b", "p"}, {"z", "s"}, {"v", "f"}};
     for (const auto &[voiced, voiceless] : voicing)
         for (std::size_t at = phonemes.find(voiced); at != std::string::npos; at = phonemes.find(voiced, at))
@@ -242,14 +247,23 @@ std::string decimal(const std::string &digits)
 /// The text with each number written out in words.
 std::string inWords(const std::string &text)
 {
-    static const std::regex number(R"(\d+(,\d+)?)");
+    const auto isDigit = [&](std::size_t at) { return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])); };
     std::string words;
-    std::size_t last = 0;
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
-        words += text.substr(last, static_cast<std::size_t>(it->position()) - last) + decimal(it->str());
-        last = static_cast<std::size_t>(it->position() + it->length());
+    for (std::size_t at = 0; at < text.size();) {
+        if (!isDigit(at)) {
+            words += text[at++];
+            continue;
+        }
+        std::size_t end = at;
+        while (isDigit(end))
+            ++end;
+        if (end < text.size() && text[end] == ',' && isDigit(end + 1))
+            for (++end; isDigit(end);)
+                ++end;
+        words += decimal(text.substr(at, end - at));
+        at = end;
     }
-    return words + text.substr(last);
+    return words;
 }
 
 struct Reading {

@@ -126,4 +126,20 @@ done
 sizes() { zcat "$1" | grep -o '[0-9]*\\(mu[0-9]*' | tr '\n' ' '; }
 [ -n "$(sizes "$english")" ] && [ "$(sizes "$english")" = "$(sizes "$polish")" ] ||
     { echo "the window's sizes differ: $(sizes "$english")/ $(sizes "$polish")"; status=1; }
+
+# Installed stripped (as the package is), the program is stripped as Debian's dh_strip strips one:
+# no symbols, no .comment, no section named .note; its build id and ABI tag stay.
+stripped=$(mktemp -d)
+trap 'rm -rf "$prefix" "$stripped"' EXIT
+cmake --install "$build" --prefix "$stripped" --strip >/dev/null
+sections=$(readelf -W -S "$stripped/bin/zarnilo" | sed -n 's/^ *\[ *[0-9]*\] \([^ ]*\).*/\1/p')
+for unneeded in .comment .note .symtab; do
+    if echo "$sections" | grep -qx -- "$unneeded"; then
+        echo "stripped, the program still has $unneeded"
+        status=1
+    fi
+done
+for kept in .note.gnu.build-id .note.ABI-tag; do
+    echo "$sections" | grep -qx -- "$kept" || { echo "stripped, the program lost $kept"; status=1; }
+done
 exit $status

@@ -258,6 +258,77 @@ private slots:
         }
     }
 
+    // A screen reader asks for any part of the edit's text, from any offset, and reads what the
+    // pupil selects or deletes as those offsets give it: selecting the "2" of "125" reads "2", not
+    // "25". Every range of a few answers, through the interfaces the screen reader uses.
+    void answerEditsTextIsGivenFromAnyOffset_data()
+    {
+        QTest::addColumn<QString>("answer");
+        for (const QString &answer : {u"125"_s, u"-9"_s, u"7"_s, u"-12"_s, QString()})
+            QTest::newRow(answer.isEmpty() ? "empty" : qPrintable(answer)) << answer;
+    }
+
+    void answerEditsTextIsGivenFromAnyOffset()
+    {
+        QFETCH(QString, answer);
+        click(BitBtn5); // lesson 3
+        auto *edit = qobject_cast<QLineEdit *>(widget(MaskEdit1));
+        QAccessibleInterface *interface = accessible(edit);
+        QAccessibleTextInterface *text = interface->textInterface();
+        QAccessibleEditableTextInterface *editable = interface->editableTextInterface();
+        QVERIFY(text && editable);
+        for (int start = 0; start <= answer.size(); ++start) {
+            for (int end = start; end <= answer.size(); ++end) {
+                const QString part = answer.mid(start, end - start);
+                const QString range = u"%1..%2 of \"%3\""_s.arg(start).arg(end).arg(answer);
+                type(MaskEdit1, answer);
+                QCOMPARE(edit->text(), answer);
+                QVERIFY2(text->text(start, end) == part, qPrintable(range + u": "_s + text->text(start, end)));
+
+                text->setSelection(0, start, end);
+                int selectedFrom = -1;
+                int selectedTo = -1;
+                text->selection(0, &selectedFrom, &selectedTo);
+                QCOMPARE(text->selectionCount(), start < end ? 1 : 0);
+                if (start < end) {
+                    QVERIFY2(selectedFrom == start && selectedTo == end, qPrintable(range));
+                    QCOMPARE(edit->selectedText(), part);
+                    QCOMPARE(text->text(selectedFrom, selectedTo), part);
+                }
+
+                editable->deleteText(start, end);
+                QVERIFY2(edit->text() == answer.left(start) + answer.mid(end), qPrintable(range + u": "_s + edit->text()));
+                QCOMPARE(text->characterCount(), answer.size() - part.size());
+            }
+            if (start < answer.size()) {
+                type(MaskEdit1, answer);
+                int charFrom = -1;
+                int charTo = -1;
+                QCOMPARE(text->textAtOffset(start, QAccessible::CharBoundary, &charFrom, &charTo), answer.mid(start, 1));
+                QCOMPARE(charFrom, start);
+                QCOMPARE(charTo, start + 1);
+            }
+        }
+    }
+
+    // The pupil selects the "2" of "125" from the keyboard, as Orca's user does.
+    void aSelectionMadeByKeysIsReadAsSelected()
+    {
+        click(BitBtn5); // lesson 3
+        type(MaskEdit1, u"125"_s);
+        QWidget *edit = widget(MaskEdit1);
+        edit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(edit, Qt::Key_Home);
+        QTest::keyClick(edit, Qt::Key_Right);
+        QTest::keyClick(edit, Qt::Key_Right, Qt::ShiftModifier);
+        QAccessibleTextInterface *text = accessible(edit)->textInterface();
+        int from = -1;
+        int to = -1;
+        text->selection(0, &from, &to);
+        QCOMPARE(text->text(from, to), u"2"_s);
+        QCOMPARE(text->cursorPosition(), 2);
+    }
+
     // Pressing a lesson button says which lesson is on and reads its task, the focus staying put.
     void choosingALessonSaysItsTask()
     {
@@ -333,6 +404,34 @@ private slots:
             m_window->logic().onTick(reveal);
             QCOMPARE(nameOf(widget(panel)), heard);
         }
+    }
+
+    // What a braille display shows of each lesson's worked example, from its start: the heading,
+    // one mark, and the example's first words, with no mark doubled where the heading ends a sentence.
+    void workedExampleFollowsItsHeadingAfterOneMark_data()
+    {
+        QTest::addColumn<Item>("button");
+        QTest::addColumn<Item>("panel");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("lesson 1") << BitBtn1 << Panel1 << u"Jak wyrazić liczbę za pomocą potęgi? Jeden biliard, czyli"_s;
+        QTest::newRow("lesson 2") << BitBtn2 << Panel3
+                                  << u"Każdą liczbę można przedstawić jako iloczyn pewnej liczby i pewnej potęgi liczby 10: 12345,6 równa się"_s;
+        QTest::newRow("lesson 3") << BitBtn5 << Panel4 << u"Stosowanie potęg o wykładniku ujemnym: 5 do potęgi minus trzeciej"_s;
+        QTest::newRow("lesson 4") << BitBtn6 << Panel5 << u"Stosowanie potęg o wykładniku wymiernym: 5 do potęgi dwie piąte"_s;
+        QTest::newRow("lesson 5") << BitBtn7 << Panel6 << u"Działania na potęgach: 5 do potęgi minus piątej"_s;
+        QTest::newRow("lesson 6") << BitBtn9 << Panel7 << u"Działania na potęgach: 9 do potęgi szóstej"_s;
+    }
+
+    void workedExampleFollowsItsHeadingAfterOneMark()
+    {
+        QFETCH(Item, button);
+        QFETCH(Item, panel);
+        QFETCH(QString, start);
+        press(button);
+        const QString heard = nameOf(widget(panel));
+        QVERIFY2(heard.startsWith(start), qPrintable(heard));
+        for (const QString &doubled : {u"?:"_s, u".:"_s, u"::"_s, u" :"_s, u"  "_s})
+            QVERIFY2(!heard.contains(doubled), qPrintable(doubled + u" in "_s + heard));
     }
 
     // Lesson 2's panel reads the row on screen and the way the comma moves, row by row.
