@@ -117,8 +117,8 @@ void Generators::NewNegativeExponentTask()
 
     const std::string base = formatGeneral(a, m_state.DecimalSeparator);
     const std::string exponent = formatGeneral(-n, m_state.DecimalSeparator);
-    m_display.setCaption(Label22, base);
-    m_display.setCaption(Label23, exponent);
+    m_display.setCaption(negativeExponentLabels.base, base);
+    m_display.setCaption(negativeExponentLabels.exponent, exponent);
     m_state.ExpectedAnswer = text(power(a, n));
 
     // Under the fraction bar: the task reads a^-n = 1 over the edit.
@@ -136,8 +136,8 @@ void Generators::NewRationalExponentTask()
     const int q = 2 + m_random.draw(7);
 
     // The answer is the pair of captions itself, so `ExpectedAnswer` is left alone.
-    m_display.setCaption(Label117, text(p));
-    m_display.setCaption(Label119, text(q));
+    m_display.setCaption(rootTaskLabels.power, text(p));
+    m_display.setCaption(rootTaskLabels.index, text(q));
     speakTask(spoken::rationalExponentTask(text(p), text(q)), {MaskEdit7, MaskEdit6});
 }
 

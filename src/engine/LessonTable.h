@@ -44,11 +44,25 @@ struct ExercisePanel {
     AnswerPlace answerPlace;
 };
 
+/// Lesson 3's task a^-n = 1 / [edit]: the labels of the base a and the exponent -n.
+struct NegativeExponentLabels {
+    Item base;
+    Item exponent;
+};
+inline constexpr NegativeExponentLabels negativeExponentLabels{.base = Item::Label22, .exponent = Item::Label23};
+
+/// Lesson 4's task 5^(p/q) = the q-th root of 5^p: the labels of p and q, which the pupil writes
+/// back as the power under the root and as the root's index.
+struct RootTaskLabels {
+    Item power;
+    Item index;
+};
+inline constexpr RootTaskLabels rootTaskLabels{.power = Item::Label117, .index = Item::Label119};
+
 namespace lessonrows {
 using enum Item;
 inline constexpr JudgedEdit panel2Judged[] = {{MaskEdit1, std::nullopt}};
-// The root's index first, then the power under the root: the pair the task's exponent p/q gives.
-inline constexpr JudgedEdit panel12Judged[] = {{MaskEdit7, Label119}, {MaskEdit6, Label117}};
+inline constexpr JudgedEdit panel12Judged[] = {{MaskEdit7, rootTaskLabels.index}, {MaskEdit6, rootTaskLabels.power}};
 // The sub-panel edits are emptied too: what the pupil sees there is what gets judged.
 inline constexpr Item panel2Emptied[] = {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5};
 inline constexpr Item panel12Emptied[] = {MaskEdit6, MaskEdit7};
@@ -62,8 +76,8 @@ inline constexpr ExercisePanel panel12{Item::Panel12, Item::BitBtn10, Item::BitB
                                        lessonrows::panel12Emptied, AnswerPlace::AfterLastLesson};
 
 /// The labels of Panel2 that show lesson 3's task as a power equal to 1 over the answer edit.
-inline constexpr Item fractionTaskLabels[] = {Item::Label22, Item::Label23, Item::Label36, Item::Label37,
-                                              Item::Label38};
+inline constexpr Item fractionTaskLabels[] = {negativeExponentLabels.base, negativeExponentLabels.exponent,
+                                              Item::Label36, Item::Label37, Item::Label38};
 
 /// Which of Panel2's own task lines a lesson shows: the one line of `Label2`, the fraction, or
 /// neither, where the lesson's task lies in front of them and they stay as they were.

@@ -395,7 +395,7 @@ TEST_F(SpokenWords, tasksCuesAndVerdictsOfEveryLessonSoundAsMeant)
     for (int coin : {0, 1})
         for (auto [a, b] : {std::pair{-7, 6}, {6, -7}, {0, -1}, {-7, -7}, {6, 6}})
             drawn(6, {coin, a, b});
-    texts.push_back(spoken::rootCheckVerdict(false, "8", "7"));
+    texts.push_back(spoken::rootCheckVerdict(false, {.index = "8", .power = "7"}));
     texts.push_back(spoken::nextVerdict(true, spoken::negativeExponentTask("5", "-4")));
     texts.push_back(spoken::nextVerdict(false, spoken::productOfPowersTask("-10", "9")));
     texts.push_back(std::string(spoken::right));
