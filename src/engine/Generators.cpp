@@ -53,6 +53,11 @@ void Generators::reseed()
     m_random.reseed(m_clock.millisecondsSinceMidnightUtc());
 }
 
+int Generators::draw(const NumberRange &range)
+{
+    return range.lowest + m_random.draw(range.count());
+}
+
 // The answer edit sits raised behind the "10" that ends the task line, in the exponent's place.
 void Generators::placeAnswerEditAfterTaskLine()
 {
@@ -73,8 +78,8 @@ void Generators::NewPowerOfTenTask()
 {
     m_state.ExerciseKind = 1;
     reseed();
-    const int n = 1 + m_random.draw(12);
-    const int coin = m_random.draw(2);
+    const int n = draw(tasknumbers::powerOfTenExponent);
+    const int coin = draw(tasknumbers::coin);
 
     // The task's own "0," is a comma on every system: it is part of the lesson, not a number text.
     const auto zeros = [](int count) { return std::string(static_cast<std::size_t>(count), '0'); };
@@ -94,10 +99,10 @@ void Generators::NewExponentShiftTask()
     ExponentShiftTask task;
     do {
         reseed();
-        const int b = 1 + m_random.draw(10000);
-        const int k = m_random.draw(6);
-        const int coin = m_random.draw(2);
-        const int e = m_random.draw(5);
+        const int b = draw(tasknumbers::shiftDigits);
+        const int k = draw(tasknumbers::shiftPlaces);
+        const int coin = draw(tasknumbers::coin);
+        const int e = draw(tasknumbers::shiftBy);
         task = exponentShiftTask(b, k, coin, e, m_state.DecimalSeparator);
     } while (task.showsExponentForm());
 
@@ -112,8 +117,8 @@ void Generators::NewNegativeExponentTask()
 {
     m_state.ExerciseKind = 3;
     reseed();
-    const int a = 2 + m_random.draw(4);
-    const int n = 1 + m_random.draw(4);
+    const int a = draw(tasknumbers::negativeExponentBase);
+    const int n = draw(tasknumbers::negativeExponent);
 
     const std::string base = formatGeneral(a, m_state.DecimalSeparator);
     const std::string exponent = formatGeneral(-n, m_state.DecimalSeparator);
@@ -132,8 +137,8 @@ void Generators::NewRationalExponentTask()
 {
     m_state.ExerciseKind = 4;
     reseed();
-    const int p = 1 + m_random.draw(7);
-    const int q = 2 + m_random.draw(7);
+    const int p = draw(tasknumbers::rootPower);
+    const int q = draw(tasknumbers::rootIndex);
 
     // The answer is the pair of captions itself, so `ExpectedAnswer` is left alone.
     m_display.setCaption(rootTaskLabels.power, text(p));
@@ -145,9 +150,9 @@ void Generators::NewPowerOperationsTask1()
 {
     m_state.ExerciseKind = 5;
     reseed();
-    const int coin = m_random.draw(2);
-    const int a = m_random.draw(20) - 10;
-    const int b = m_random.draw(20) - 10;
+    const int coin = draw(tasknumbers::coin);
+    const int a = draw(tasknumbers::firstOperationsNumbers);
+    const int b = draw(tasknumbers::firstOperationsNumbers);
 
     if (coin == 0) { // 5^a . 5^b = 5^?
         m_display.show(Panel11);
@@ -172,9 +177,9 @@ void Generators::NewPowerOperationsTask2()
 {
     m_state.ExerciseKind = 6;
     reseed();
-    const int coin = m_random.draw(2);
-    const int a = m_random.draw(14) - 7;
-    const int b = m_random.draw(14) - 7;
+    const int coin = draw(tasknumbers::coin);
+    const int a = draw(tasknumbers::secondOperationsNumbers);
+    const int b = draw(tasknumbers::secondOperationsNumbers);
 
     if (coin == 0) { // (2^a)^b = 2^?
         m_display.show(Panel9);

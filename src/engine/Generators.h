@@ -7,6 +7,7 @@
 #include "Display.h"
 #include "LessonState.h"
 #include "RandomSource.h"
+#include "TaskNumbers.h"
 
 #include <initializer_list>
 
@@ -59,6 +60,7 @@ public:
 
 private:
     void reseed();
+    int draw(const NumberRange &range);
     void placeAnswerEditAfterTaskLine();
     void speakTask(std::string words, std::initializer_list<Item> answerEdits);
 
