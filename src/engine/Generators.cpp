@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "SpokenText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zarnilo {
@@ -148,55 +149,32 @@ void Generators::NewRationalExponentTask()
 
 void Generators::NewPowerOperationsTask1()
 {
-    m_state.ExerciseKind = 5;
-    reseed();
-    const int coin = draw(tasknumbers::coin);
-    const int a = draw(tasknumbers::firstOperationsNumbers);
-    const int b = draw(tasknumbers::firstOperationsNumbers);
-
-    if (coin == 0) { // 5^a . 5^b = 5^?
-        m_display.show(Panel11);
-        m_display.hide(Panel10);
-        m_display.setCaption(Label112, text(a));
-        m_display.setCaption(Label115, text(b));
-        m_state.ExpectedAnswer = text(a + b);
-        speakTask(spoken::productOfPowersTask(text(a), text(b)), {MaskEdit5, MaskEdit1});
-    } else { // 3^a / 3^b = 3^?
-        m_display.hide(Panel11);
-        m_display.show(Panel10);
-        m_display.setCaption(Label108, text(a));
-        m_display.setCaption(Label109, text(b));
-        m_state.ExpectedAnswer = text(a - b);
-        speakTask(spoken::quotientOfPowersTask(text(a), text(b)), {MaskEdit4, MaskEdit1});
-    }
-    // MaskEdit1 takes the sub-panel edit's text, so it is asked the same.
-    m_display.setAccessibleName(MaskEdit1, spoken::exponent);
+    newPowerOperationsTask(lesson(5), tasknumbers::firstOperationsNumbers);
 }
 
 void Generators::NewPowerOperationsTask2()
 {
-    m_state.ExerciseKind = 6;
+    newPowerOperationsTask(lesson(6), tasknumbers::secondOperationsNumbers);
+}
+
+// The coin chooses one of the lesson's sub-panels, whose task template the numbers a and b fill.
+void Generators::newPowerOperationsTask(const Lesson &lesson, const NumberRange &numbers)
+{
+    m_state.ExerciseKind = lesson.number;
     reseed();
     const int coin = draw(tasknumbers::coin);
-    const int a = draw(tasknumbers::secondOperationsNumbers);
-    const int b = draw(tasknumbers::secondOperationsNumbers);
+    const int a = draw(numbers);
+    const int b = draw(numbers);
 
-    if (coin == 0) { // (2^a)^b = 2^?
-        m_display.show(Panel9);
-        m_display.hide(Panel8);
-        m_display.setCaption(Label100, text(a));
-        m_display.setCaption(Label101, text(b));
-        m_display.setAccessibleName(MaskEdit1, spoken::exponent);
-        speakTask(spoken::powerOfPowerTask(text(a), text(b)), {MaskEdit3, MaskEdit1});
-    } else { // a^3 . b^3 = ?^3
-        m_display.hide(Panel9);
-        m_display.show(Panel8);
-        m_display.setCaption(Label93, text(a));
-        m_display.setCaption(Label96, text(b));
-        m_display.setAccessibleName(MaskEdit1, spoken::base);
-        speakTask(spoken::productWithOneExponentTask(text(a), text(b)), {MaskEdit2, MaskEdit1});
-    }
-    m_state.ExpectedAnswer = text(a * b);
+    const SubPanel &task = *std::ranges::find(lesson.subPanels, coin, &SubPanel::coin);
+    for (const SubPanel &subPanel : lesson.subPanels)
+        m_display.setVisible(subPanel.panel, &subPanel == &task);
+    m_display.setCaption(task.aLabel, text(a));
+    m_display.setCaption(task.bLabel, text(b));
+    m_state.ExpectedAnswer = text(task.answer(a, b));
+    // MaskEdit1 takes the sub-panel edit's text, so it is asked the same.
+    m_display.setAccessibleName(MaskEdit1, task.answerEditName);
+    speakTask(task.spokenTask(text(a), text(b)), {task.edit, MaskEdit1});
 }
 
 void Generators::generate(int kind)

@@ -11,6 +11,7 @@
 #include "Generators.h"
 #include "Items.h"
 #include "Lessons.h"
+#include "SpokenText.h"
 
 #include <optional>
 #include <span>
@@ -86,15 +87,36 @@ enum class TaskLine : std::uint8_t { Label2,
                                      Covered };
 
 /// A sub-panel of Panel2 with one task template of lesson 5 or 6, and its edit, whose text the
-/// window copies into MaskEdit1 to be judged.
+/// window copies into MaskEdit1 to be judged. The generator shows it when its coin falls on
+/// `coin`, and writes the two numbers it drew, a and b, into the task's labels.
 struct SubPanel {
     Item panel;
     Item edit;
+    int coin;
+    Item aLabel;
+    Item bLabel;
+    /// The number the pupil writes in the edit.
+    int (*answer)(int a, int b);
+    std::string (*spokenTask)(std::string_view a, std::string_view b);
+    /// What MaskEdit1, which takes the edit's text, asks for.
+    std::string_view answerEditName;
 };
 
 namespace lessonrows {
-inline constexpr SubPanel lesson5SubPanels[] = {{Panel10, MaskEdit4}, {Panel11, MaskEdit5}};
-inline constexpr SubPanel lesson6SubPanels[] = {{Panel8, MaskEdit2}, {Panel9, MaskEdit3}};
+constexpr int sum(int a, int b) { return a + b; }
+constexpr int difference(int a, int b) { return a - b; }
+constexpr int product(int a, int b) { return a * b; }
+
+// clang-format off
+inline constexpr SubPanel lesson5SubPanels[] = {
+    {Panel10, MaskEdit4, 1, Label108, Label109, difference, spoken::quotientOfPowersTask, spoken::exponent},       // 3^a / 3^b = 3^?
+    {Panel11, MaskEdit5, 0, Label112, Label115, sum, spoken::productOfPowersTask, spoken::exponent},               // 5^a . 5^b = 5^?
+};
+inline constexpr SubPanel lesson6SubPanels[] = {
+    {Panel8, MaskEdit2, 1, Label93, Label96, product, spoken::productWithOneExponentTask, spoken::base},           // a^3 . b^3 = ?^3
+    {Panel9, MaskEdit3, 0, Label100, Label101, product, spoken::powerOfPowerTask, spoken::exponent},               // (2^a)^b = 2^?
+};
+// clang-format on
 } // namespace lessonrows
 
 struct Lesson {
