@@ -6,7 +6,7 @@
 // or goes; and none of this changes a pixel of what the pupil sees.
 
 #include "QtTestMain.h"
-#include "WindowDriving.h"
+#include "ShownWindowFixture.h"
 
 #include "FaceBox.h"
 #include "FormPanel.h"
@@ -49,13 +49,10 @@ int faceColouredPixels(const QImage &image)
 
 } // namespace
 
-class OutOfSightTest final : public QObject {
+class OutOfSightTest final : public ShownWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void tabCycleInEachLesson_data();
     void tabCycleInEachLesson();
     void faceOnPanel2IsGoneAfterLesson4AndBack();
@@ -65,28 +62,15 @@ private slots:
     void hidingWhatIsCoveredChangesNoPixel();
 
 private:
+    using ShownWindowFixture::item;
     QWidget *item(const QString &name) const { return m_window->findChild<QWidget *>(name); }
-    QWidget *item(Item which) const { return m_window->display().widget(which); }
     void chooseLesson(int lesson, const QString &subPanel = {});
     void drawLongLesson2Task();
     void type(const QString &text);
     QImage grabOf(QWidget *widget) const;
     QStringList tabWalk(Qt::Key key, qsizetype steps);
     void waitForPainterTicks(int ticks);
-
-    std::unique_ptr<TFormatka4> m_window;
 };
-
-void OutOfSightTest::init()
-{
-    m_window = std::make_unique<TFormatka4>();
-    QVERIFY(showActive(*m_window));
-}
-
-void OutOfSightTest::cleanup()
-{
-    m_window.reset();
-}
 
 /// Clicks the lesson's button, again until the generator has shown the wanted sub-panel: each
 /// task is drawn from the clock, so a few milliseconds later comes another draw.
@@ -288,7 +272,7 @@ void OutOfSightTest::screenReaderFindsWhatIsOnScreen()
         const bool read = qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QPushButton *>(w);
         if (!read || invisible(w) || w->width() == 0)
             continue;
-        for (QWidget *over = m_window->childAt(w->mapTo(m_window.get(), w->rect().center()));
+        for (QWidget *over = whatLiesAt(middleOf(w));
              over && over != w && !over->isAncestorOf(w); over = over->parentWidget())
             QVERIFY2(!qobject_cast<FormPanel *>(over),
                      qPrintable(w->objectName() + " is reported showing under " + over->objectName()));
