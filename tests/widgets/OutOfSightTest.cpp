@@ -60,6 +60,8 @@ private slots:
     void screenReaderFindsWhatIsOnScreen();
     void hidingWhatIsCoveredChangesNoPixel_data();
     void hidingWhatIsCoveredChangesNoPixel();
+    void theWindowSaysWhyAnItemIsHidden_data();
+    void theWindowSaysWhyAnItemIsHidden();
 
 private:
     using ShownWindowFixture::item;
@@ -306,6 +308,34 @@ void OutOfSightTest::hidingWhatIsCoveredChangesNoPixel()
         item(name)->show();
     }
     QCOMPARE(grabOf(slot), asShown);
+}
+
+void OutOfSightTest::theWindowSaysWhyAnItemIsHidden_data()
+{
+    using Hidden = WidgetDisplay::Hidden;
+    QTest::addColumn<int>("lesson"); // 0: none chosen yet
+    QTest::addColumn<Item>("item");
+    QTest::addColumn<Hidden>("why");
+    QTest::newRow("a lesson button") << 1 << Item::BitBtn1 << Hidden::No;
+    QTest::newRow("the answer edit in lesson 1") << 1 << Item::MaskEdit1 << Hidden::No;
+    QTest::newRow("lesson 3's fraction in lesson 1") << 1 << Item::Label22 << Hidden::ByItsVisibleProperty;
+    QTest::newRow("the exercise panel before any lesson") << 0 << Item::Panel2 << Hidden::ByItsVisibleProperty;
+    QTest::newRow("an item in it before any lesson") << 0 << Item::BitBtn4 << Hidden::ByItsVisibleProperty;
+    QTest::newRow("Panel2 under lesson 4's Panel12") << 4 << Item::Panel2 << Hidden::UnderAPanel;
+    QTest::newRow("Panel2's tick under Panel12") << 4 << Item::BitBtn4 << Hidden::UnderAPanel;
+    QTest::newRow("the answer edit under a sub-panel") << 5 << Item::MaskEdit1 << Hidden::UnderAPanel;
+    QTest::newRow("the tick, above the sub-panels") << 6 << Item::BitBtn4 << Hidden::No;
+}
+
+void OutOfSightTest::theWindowSaysWhyAnItemIsHidden()
+{
+    QFETCH(int, lesson);
+    QFETCH(Item, item);
+    QFETCH(WidgetDisplay::Hidden, why);
+    if (lesson)
+        chooseLesson(lesson);
+    QCOMPARE(m_window->display().whyHidden(item), why);
+    QCOMPARE(this->item(item)->isVisible(), why == WidgetDisplay::Hidden::No);
 }
 
 ZARNILO_QT_TEST_MAIN(OutOfSightTest)
