@@ -255,19 +255,19 @@ form::Rect WidgetDisplay::rect(Item item) const
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
-// A panel shown or hidden may cover or uncover what lies below it, and so may every panel inside it.
+// A panel shown or hidden may cover or uncover what lies below it with all that holds, and so may
+// every panel inside it.
 void WidgetDisplay::followCovering(Item changed)
 {
     showAsSeen(changed);
     for (const form::PanelEntry &panel : form::panels())
         if (panel.item == changed || form::isInside(panel.item, changed))
-            for (Item below : form::itemsBelow(panel.item))
+            for (Item below : form::itemsUnder(panel.item)) {
                 showAsSeen(below);
-}
-
-form::Sight WidgetDisplay::sightOf(Item item) const
-{
-    return form::panelsAbove(item).empty() ? form::Sight::Clear : form::sightOf(item, *this);
+                for (int i = 0; i < itemCount; ++i)
+                    if (form::isInside(static_cast<Item>(i), below))
+                        showAsSeen(static_cast<Item>(i));
+            }
 }
 
 // The item's own reason first, then that of each panel around it.
@@ -276,7 +276,7 @@ WidgetDisplay::Hidden WidgetDisplay::whyHidden(Item item) const
     if (!isMade(item))
         return Hidden::NotMadeYet;
     for (form::Parent link = item; link; link = form::parentOf(*link))
-        if (const Hidden reason = whyHidden(*link, sightOf(*link)); reason != Hidden::No)
+        if (const Hidden reason = whyHidden(*link, form::sightOf(*link, *this)); reason != Hidden::No)
             return reason;
     return Hidden::No;
 }
@@ -293,7 +293,7 @@ WidgetDisplay::Hidden WidgetDisplay::whyHidden(Item item, form::Sight sight) con
 void WidgetDisplay::showAsSeen(Item item)
 {
     QWidget *w = widget(item);
-    const form::Sight sight = sightOf(item);
+    const form::Sight sight = form::sightOf(item, *this);
     const bool shown = whyHidden(item, sight) == Hidden::No;
     if (w->isHidden() == shown)
         w->setVisible(shown);
@@ -307,7 +307,7 @@ void WidgetDisplay::showAsSeen(Item item)
 void WidgetDisplay::wipeFacesUnder(Item changed)
 {
     for (Item box : {Item::PaintBox1, Item::PaintBox2})
-        if (form::liesOver(changed, box, *this))
+        if (form::liesOver(changed, box))
             faceBox(box)->wipe();
 }
 

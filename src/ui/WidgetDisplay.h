@@ -89,7 +89,6 @@ private:
     bool visibleFlag(Item item) const override { return m_visible[static_cast<std::size_t>(indexOf(item))]; }
     form::Rect rect(Item item) const override;
     void followCovering(Item changed);
-    form::Sight sightOf(Item item) const;
     Hidden whyHidden(Item item, form::Sight sight) const;
     void showAsSeen(Item item);
     void wipeFacesUnder(Item changed);
