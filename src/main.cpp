@@ -5,16 +5,12 @@
 #include "Fonts.h"
 #include "QtTranslation.h"
 #include "formatka4_Unit.h"
-#include "o_programie_Unit.h"
 #include "Pictures.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QIcon>
 #include <QLocale>
 #include <QPixmap>
-
-#include <memory>
 
 namespace {
 
@@ -40,19 +36,9 @@ int main(int argc, char *argv[])
     zarnilo::installQtTranslation(QLocale::system()); // the edits' context menu in the pupil's language
 
     // The main window: closing it ends the program. The first frame shows only the lesson buttons,
-    // so what lies in the panels is made just after it.
+    // so what lies in the panels is made just after it, and the About window when the pupil first
+    // reaches for it.
     zarnilo::TFormatka4 Formatka4(nullptr, nullptr, zarnilo::PanelContents::AfterTheFirstFrame);
-
-    // The About window, made when the pupil first reaches for it: a button is pressed, by the mouse,
-    // the keyboard or a screen reader, before it clicks.
-    std::unique_ptr<zarnilo::TFO_programie> FO_programie;
-    auto *aboutButton = qobject_cast<QAbstractButton *>(Formatka4.display().widget(zarnilo::Item::BitBtn11));
-    QObject::connect(aboutButton, &QAbstractButton::pressed, &Formatka4, [&FO_programie, &Formatka4] {
-        if (FO_programie)
-            return;
-        FO_programie = std::make_unique<zarnilo::TFO_programie>();
-        Formatka4.setAboutWindow(FO_programie.get());
-    });
 
     Formatka4.centreOnScreen();
     Formatka4.show();

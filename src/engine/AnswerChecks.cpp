@@ -79,7 +79,9 @@ void AnswerChecks::BitBtn4Click()
 void AnswerChecks::BitBtn10Click()
 {
     const bool right = check(panel12);
-    m_display.announce(spoken::rootCheckVerdict(right, m_display.caption(Label119), m_display.caption(Label117)));
+    const std::string index = m_display.caption(rootTaskLabels.index);
+    const std::string power = m_display.caption(rootTaskLabels.power);
+    m_display.announce(spoken::rootCheckVerdict(right, {.index = index, .power = power}));
 }
 
 // The answer is judged before the generator replaces the task, and while the sub-panel it was typed

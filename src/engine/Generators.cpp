@@ -7,6 +7,7 @@
 #include "NumberText.h"
 #include "SpokenText.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zarnilo {
@@ -53,6 +54,11 @@ void Generators::reseed()
     m_random.reseed(m_clock.millisecondsSinceMidnightUtc());
 }
 
+int Generators::draw(const NumberRange &range)
+{
+    return range.lowest + m_random.draw(range.count());
+}
+
 // The answer edit sits raised behind the "10" that ends the task line, in the exponent's place.
 void Generators::placeAnswerEditAfterTaskLine()
 {
@@ -73,8 +79,8 @@ void Generators::NewPowerOfTenTask()
 {
     m_state.ExerciseKind = 1;
     reseed();
-    const int n = 1 + m_random.draw(12);
-    const int coin = m_random.draw(2);
+    const int n = draw(tasknumbers::powerOfTenExponent);
+    const int coin = draw(tasknumbers::coin);
 
     // The task's own "0," is a comma on every system: it is part of the lesson, not a number text.
     const auto zeros = [](int count) { return std::string(static_cast<std::size_t>(count), '0'); };
@@ -94,10 +100,10 @@ void Generators::NewExponentShiftTask()
     ExponentShiftTask task;
     do {
         reseed();
-        const int b = 1 + m_random.draw(10000);
-        const int k = m_random.draw(6);
-        const int coin = m_random.draw(2);
-        const int e = m_random.draw(5);
+        const int b = draw(tasknumbers::shiftDigits);
+        const int k = draw(tasknumbers::shiftPlaces);
+        const int coin = draw(tasknumbers::coin);
+        const int e = draw(tasknumbers::shiftBy);
         task = exponentShiftTask(b, k, coin, e, m_state.DecimalSeparator);
     } while (task.showsExponentForm());
 
@@ -112,13 +118,13 @@ void Generators::NewNegativeExponentTask()
 {
     m_state.ExerciseKind = 3;
     reseed();
-    const int a = 2 + m_random.draw(4);
-    const int n = 1 + m_random.draw(4);
+    const int a = draw(tasknumbers::negativeExponentBase);
+    const int n = draw(tasknumbers::negativeExponent);
 
     const std::string base = formatGeneral(a, m_state.DecimalSeparator);
     const std::string exponent = formatGeneral(-n, m_state.DecimalSeparator);
-    m_display.setCaption(Label22, base);
-    m_display.setCaption(Label23, exponent);
+    m_display.setCaption(negativeExponentLabels.base, base);
+    m_display.setCaption(negativeExponentLabels.exponent, exponent);
     m_state.ExpectedAnswer = text(power(a, n));
 
     // Under the fraction bar: the task reads a^-n = 1 over the edit.
@@ -132,66 +138,43 @@ void Generators::NewRationalExponentTask()
 {
     m_state.ExerciseKind = 4;
     reseed();
-    const int p = 1 + m_random.draw(7);
-    const int q = 2 + m_random.draw(7);
+    const int p = draw(tasknumbers::rootPower);
+    const int q = draw(tasknumbers::rootIndex);
 
     // The answer is the pair of captions itself, so `ExpectedAnswer` is left alone.
-    m_display.setCaption(Label117, text(p));
-    m_display.setCaption(Label119, text(q));
+    m_display.setCaption(rootTaskLabels.power, text(p));
+    m_display.setCaption(rootTaskLabels.index, text(q));
     speakTask(spoken::rationalExponentTask(text(p), text(q)), {MaskEdit7, MaskEdit6});
 }
 
 void Generators::NewPowerOperationsTask1()
 {
-    m_state.ExerciseKind = 5;
-    reseed();
-    const int coin = m_random.draw(2);
-    const int a = m_random.draw(20) - 10;
-    const int b = m_random.draw(20) - 10;
-
-    if (coin == 0) { // 5^a . 5^b = 5^?
-        m_display.show(Panel11);
-        m_display.hide(Panel10);
-        m_display.setCaption(Label112, text(a));
-        m_display.setCaption(Label115, text(b));
-        m_state.ExpectedAnswer = text(a + b);
-        speakTask(spoken::productOfPowersTask(text(a), text(b)), {MaskEdit5, MaskEdit1});
-    } else { // 3^a / 3^b = 3^?
-        m_display.hide(Panel11);
-        m_display.show(Panel10);
-        m_display.setCaption(Label108, text(a));
-        m_display.setCaption(Label109, text(b));
-        m_state.ExpectedAnswer = text(a - b);
-        speakTask(spoken::quotientOfPowersTask(text(a), text(b)), {MaskEdit4, MaskEdit1});
-    }
-    // MaskEdit1 takes the sub-panel edit's text, so it is asked the same.
-    m_display.setAccessibleName(MaskEdit1, spoken::exponent);
+    newPowerOperationsTask(lesson(5), tasknumbers::firstOperationsNumbers);
 }
 
 void Generators::NewPowerOperationsTask2()
 {
-    m_state.ExerciseKind = 6;
-    reseed();
-    const int coin = m_random.draw(2);
-    const int a = m_random.draw(14) - 7;
-    const int b = m_random.draw(14) - 7;
+    newPowerOperationsTask(lesson(6), tasknumbers::secondOperationsNumbers);
+}
 
-    if (coin == 0) { // (2^a)^b = 2^?
-        m_display.show(Panel9);
-        m_display.hide(Panel8);
-        m_display.setCaption(Label100, text(a));
-        m_display.setCaption(Label101, text(b));
-        m_display.setAccessibleName(MaskEdit1, spoken::exponent);
-        speakTask(spoken::powerOfPowerTask(text(a), text(b)), {MaskEdit3, MaskEdit1});
-    } else { // a^3 . b^3 = ?^3
-        m_display.hide(Panel9);
-        m_display.show(Panel8);
-        m_display.setCaption(Label93, text(a));
-        m_display.setCaption(Label96, text(b));
-        m_display.setAccessibleName(MaskEdit1, spoken::base);
-        speakTask(spoken::productWithOneExponentTask(text(a), text(b)), {MaskEdit2, MaskEdit1});
-    }
-    m_state.ExpectedAnswer = text(a * b);
+// The coin chooses one of the lesson's sub-panels, whose task template the numbers a and b fill.
+void Generators::newPowerOperationsTask(const Lesson &lesson, const NumberRange &numbers)
+{
+    m_state.ExerciseKind = lesson.number;
+    reseed();
+    const int coin = draw(tasknumbers::coin);
+    const int a = draw(numbers);
+    const int b = draw(numbers);
+
+    const SubPanel &task = *std::ranges::find(lesson.subPanels, coin, &SubPanel::coin);
+    for (const SubPanel &subPanel : lesson.subPanels)
+        m_display.setVisible(subPanel.panel, &subPanel == &task);
+    m_display.setCaption(task.aLabel, text(a));
+    m_display.setCaption(task.bLabel, text(b));
+    m_state.ExpectedAnswer = text(task.answer(a, b));
+    // MaskEdit1 takes the sub-panel edit's text, so it is asked the same.
+    m_display.setAccessibleName(MaskEdit1, task.answerEditName);
+    speakTask(task.spokenTask(text(a), text(b)), {task.edit, MaskEdit1});
 }
 
 void Generators::generate(int kind)

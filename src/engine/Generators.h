@@ -7,6 +7,7 @@
 #include "Display.h"
 #include "LessonState.h"
 #include "RandomSource.h"
+#include "TaskNumbers.h"
 
 #include <initializer_list>
 
@@ -37,6 +38,8 @@ ExponentShiftTask exponentShiftTask(int b, int k, int coin, int e, std::string_v
 
 /// The six exercise generators: each records its lesson's kind, draws a task from a fresh seed
 /// and writes it into the exercise panel.
+struct Lesson;
+
 class Generators {
 public:
     Generators(LessonState &state, Display &display, RandomSource &random, Clock &clock);
@@ -59,7 +62,9 @@ public:
 
 private:
     void reseed();
+    int draw(const NumberRange &range);
     void placeAnswerEditAfterTaskLine();
+    void newPowerOperationsTask(const Lesson &lesson, const NumberRange &numbers);
     void speakTask(std::string words, std::initializer_list<Item> answerEdits);
 
     LessonState &m_state;

@@ -11,6 +11,7 @@
 #include "Generators.h"
 #include "Items.h"
 #include "Lessons.h"
+#include "SpokenText.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -47,11 +48,25 @@ struct ExercisePanel {
     AnswerPlace answerPlace;
 };
 
+/// Lesson 3's task a^-n = 1 / [edit]: the labels of the base a and the exponent -n.
+struct NegativeExponentLabels {
+    Item base;
+    Item exponent;
+};
+inline constexpr NegativeExponentLabels negativeExponentLabels{.base = Item::Label22, .exponent = Item::Label23};
+
+/// Lesson 4's task 5^(p/q) = the q-th root of 5^p: the labels of p and q, which the pupil writes
+/// back as the power under the root and as the root's index.
+struct RootTaskLabels {
+    Item power;
+    Item index;
+};
+inline constexpr RootTaskLabels rootTaskLabels{.power = Item::Label117, .index = Item::Label119};
+
 namespace lessonrows {
 using enum Item;
 inline constexpr JudgedEdit panel2Judged[] = {{MaskEdit1, std::nullopt}};
-// The root's index first, then the power under the root: the pair the task's exponent p/q gives.
-inline constexpr JudgedEdit panel12Judged[] = {{MaskEdit7, Label119}, {MaskEdit6, Label117}};
+inline constexpr JudgedEdit panel12Judged[] = {{MaskEdit7, rootTaskLabels.index}, {MaskEdit6, rootTaskLabels.power}};
 // The sub-panel edits are emptied too: what the pupil sees there is what gets judged.
 inline constexpr Item panel2Emptied[] = {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5};
 inline constexpr Item panel12Emptied[] = {MaskEdit6, MaskEdit7};
@@ -65,8 +80,8 @@ inline constexpr ExercisePanel panel12{Item::Panel12, Item::BitBtn10, Item::BitB
                                        lessonrows::panel12Emptied, AnswerPlace::AfterLastLesson};
 
 /// The labels of Panel2 that show lesson 3's task as a power equal to 1 over the answer edit.
-inline constexpr Item fractionTaskLabels[] = {Item::Label22, Item::Label23, Item::Label36, Item::Label37,
-                                              Item::Label38};
+inline constexpr Item fractionTaskLabels[] = {negativeExponentLabels.base, negativeExponentLabels.exponent,
+                                              Item::Label36, Item::Label37, Item::Label38};
 
 /// Which of Panel2's own task lines a lesson shows: the one line of `Label2`, the fraction, or
 /// neither, where the lesson's task lies in front of them and they stay as they were.
@@ -76,15 +91,36 @@ enum class TaskLine : std::uint8_t { Label2,
 
 /// A sub-panel of Panel2 with one task template of lesson 5 or 6, and its edit, which the pupil
 /// answers in and whose text is judged; the window copies that text into MaskEdit1 as well, which
-/// lies under the sub-panel.
+/// lies under the sub-panel. The generator shows it when its coin falls on `coin`, and writes the
+/// two numbers it drew, a and b, into the task's labels.
 struct SubPanel {
     Item panel;
     Item edit;
+    int coin;
+    Item aLabel;
+    Item bLabel;
+    /// The number the pupil writes in the edit.
+    int (*answer)(int a, int b);
+    std::string (*spokenTask)(std::string_view a, std::string_view b);
+    /// What MaskEdit1, which takes the edit's text, asks for.
+    std::string_view answerEditName;
 };
 
 namespace lessonrows {
-inline constexpr SubPanel lesson5SubPanels[] = {{Panel10, MaskEdit4}, {Panel11, MaskEdit5}};
-inline constexpr SubPanel lesson6SubPanels[] = {{Panel8, MaskEdit2}, {Panel9, MaskEdit3}};
+constexpr int sum(int a, int b) { return a + b; }
+constexpr int difference(int a, int b) { return a - b; }
+constexpr int product(int a, int b) { return a * b; }
+
+// clang-format off
+inline constexpr SubPanel lesson5SubPanels[] = {
+    {Panel10, MaskEdit4, 1, Label108, Label109, difference, spoken::quotientOfPowersTask, spoken::exponent},       // 3^a / 3^b = 3^?
+    {Panel11, MaskEdit5, 0, Label112, Label115, sum, spoken::productOfPowersTask, spoken::exponent},               // 5^a . 5^b = 5^?
+};
+inline constexpr SubPanel lesson6SubPanels[] = {
+    {Panel8, MaskEdit2, 1, Label93, Label96, product, spoken::productWithOneExponentTask, spoken::base},           // a^3 . b^3 = ?^3
+    {Panel9, MaskEdit3, 0, Label100, Label101, product, spoken::powerOfPowerTask, spoken::exponent},               // (2^a)^b = 2^?
+};
+// clang-format on
 } // namespace lessonrows
 
 struct Lesson {

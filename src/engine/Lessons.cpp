@@ -92,13 +92,17 @@ void Lessons::emptyAnswerEditsOf(const Lesson &lesson)
         m_display.setText(edit, "");
 }
 
-// Panel2 shows in every lesson: lesson 4's Panel12 lies in front of it.
+// Panel2 shows in every lesson: lesson 4's Panel12 lies in front of it. The explanation panels
+// share one place: the others are hidden before the lesson's own shows, so that two never show at
+// once, one over the other.
 void Lessons::showOnlyPanelsOf(const Lesson &lesson)
 {
     m_display.show(panel2.panel);
     m_display.setVisible(panel12.panel, &lesson.exercise == &panel12);
     for (const Lesson &row : lessonTable)
-        m_display.setVisible(row.explanationPanel, &row == &lesson);
+        if (&row != &lesson)
+            m_display.hide(row.explanationPanel);
+    m_display.show(lesson.explanationPanel);
 }
 
 void Lessons::runOnlyTimerOf(const Lesson &lesson)

@@ -216,11 +216,11 @@ std::string checkVerdict(bool answerIsRight, std::string_view rightAnswer)
     return answerIsRight ? std::string(right) : join({wrong, ", odpowiedź: ", number(rightAnswer)});
 }
 
-std::string rootCheckVerdict(bool answerIsRight, std::string_view index, std::string_view power)
+std::string rootCheckVerdict(bool answerIsRight, const RootAnswer &answer)
 {
     if (answerIsRight)
         return std::string(right);
-    return join({wrong, ", odpowiedź: ", rootIndex, " ", index, ", ", exponent, " ", power});
+    return join({wrong, ", odpowiedź: ", rootIndex, " ", answer.index, ", ", exponent, " ", answer.power});
 }
 
 std::string nextVerdict(bool faceIsHappy, std::string_view newTask)

@@ -66,8 +66,13 @@ inline constexpr std::string_view right = "Dobrze";
 inline constexpr std::string_view wrong = "Źle";
 /// After a check: "Dobrze", or "Źle, odpowiedź: " and the answer that the answer label shows.
 std::string checkVerdict(bool answerIsRight, std::string_view rightAnswer);
+/// Lesson 4's answer: the root's index and the power under the root.
+struct RootAnswer {
+    std::string_view index;
+    std::string_view power;
+};
 /// After lesson 4's check, whose answer has two parts: each is said with the edit it belongs in.
-std::string rootCheckVerdict(bool answerIsRight, std::string_view index, std::string_view power);
+std::string rootCheckVerdict(bool answerIsRight, const RootAnswer &answer);
 /// After a next command, which shows no answer: what the face shows, then the new task.
 std::string nextVerdict(bool faceIsHappy, std::string_view newTask);
 

@@ -5,119 +5,88 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace zarnilo::form {
 
 namespace {
 
-constexpr Rect clientArea{0, 0, clientSize.width, clientSize.height};
+using enum Item;
 
-struct Facts {
-    Parent parent;
-    Rect designed;         // in the parent
-    bool windowed = false; // a window of its own: above everything its parent draws itself
+// Panel12 has Panel2's place and size and lies over it whole: what Panel2 holds goes with it.
+constexpr Item underPanel12[] = {Panel2};
+// The answer edit moves with each lesson's task; the task lines keep whatever the last of lessons
+// 1 to 3 showed.
+constexpr Item underSubPanels[] = {MaskEdit1, Label2, Label22, Label23, Label36, Label37, Label38};
+
+constexpr Covering coveringTable[] = {
+    {Panel12, underPanel12},
+    {Panel10, underSubPanels},
+    {Panel11, underSubPanels},
+    {Panel8, underSubPanels},
+    {Panel9, underSubPanels},
 };
 
 template <class Entry>
-Size sizeOf(const Entry &entry)
+void noteParents(std::array<Parent, itemCount> &parents, std::span<const Entry> table)
 {
-    return entry.size;
-}
-Size sizeOf(const LabelEntry &entry) { return entry.designedSize; }
-
-template <class Entry>
-void note(std::array<Facts, itemCount> &facts, std::span<const Entry> table, bool windowed)
-{
-    for (const Entry &entry : table) {
-        const Size size = sizeOf(entry);
-        facts[static_cast<std::size_t>(indexOf(entry.item))] = {
-            entry.parent, {entry.place.left, entry.place.top, size.width, size.height}, windowed};
-    }
+    for (const Entry &entry : table)
+        parents[static_cast<std::size_t>(indexOf(entry.item))] = entry.parent;
 }
 
-const std::array<Facts, itemCount> &facts()
+const std::array<Parent, itemCount> &parents()
 {
-    static const std::array<Facts, itemCount> table = [] {
-        std::array<Facts, itemCount> facts{};
-        note(facts, labels(), false);
-        note(facts, shapes(), false);
-        note(facts, pictures(), false);
-        note(facts, paintBoxes(), false);
-        note(facts, panels(), true);
-        note(facts, buttons(), true);
-        note(facts, edits(), true);
-        return facts;
+    static const std::array<Parent, itemCount> table = [] {
+        std::array<Parent, itemCount> parents{};
+        noteParents(parents, labels());
+        noteParents(parents, shapes());
+        noteParents(parents, pictures());
+        noteParents(parents, paintBoxes());
+        noteParents(parents, panels());
+        noteParents(parents, buttons());
+        noteParents(parents, edits());
+        return parents;
     }();
     return table;
 }
 
-const Facts &factsOf(Item item)
+const std::array<std::vector<Item>, itemCount> &panelsOverEach()
 {
-    return facts()[static_cast<std::size_t>(indexOf(item))];
+    static const std::array<std::vector<Item>, itemCount> table = [] {
+        std::array<std::vector<Item>, itemCount> over;
+        for (const Covering &covering : coveringTable)
+            for (Item item : covering.below)
+                over[static_cast<std::size_t>(indexOf(item))].push_back(covering.panel);
+        return over;
+    }();
+    return table;
 }
 
-/// The item and the panels around it, outermost first.
-std::vector<Item> chainTo(Item item)
+/// The item's rectangle in the window, cut to the panels that hold it and to the client area.
+Rect onScreen(Item item, const Arrangement &now)
 {
-    std::vector<Item> chain{item};
+    std::vector<Item> chain{item}; // the item and the panels around it, outermost first
     for (Parent p = parentOf(item); p; p = parentOf(*p))
         chain.insert(chain.begin(), *p);
-    return chain;
-}
-
-/// The item's rectangle in the window, cut to the panels that hold it and to the client area,
-/// where `rectInParent` gives each link of the chain its rectangle in its parent.
-template <class RectInParent>
-Rect cutToHolders(Item item, RectInParent rectInParent)
-{
-    Rect seen = clientArea;
-    Rect holder = clientArea;
-    for (Item link : chainTo(item)) {
-        holder = rectInParent(link).translated(holder.left, holder.top);
-        seen = seen.intersected(holder);
+    Rect seen{0, 0, clientSize.width, clientSize.height};
+    int left = 0;
+    int top = 0;
+    for (Item link : chain) {
+        const Rect r = now.rect(link);
+        left += r.left;
+        top += r.top;
+        seen = seen.intersected({left, top, r.width, r.height});
     }
     return seen;
 }
 
-/// The item's designed rectangle in the window, cut to the panels that hold it.
-Rect designedRect(Item item)
-{
-    return cutToHolders(item, [](Item link) { return factsOf(link).designed; });
-}
-
-/// Where the item may come to lie in the window, moved or resized: anywhere in what holds it.
-Rect designedArea(Item item)
-{
-    const Parent holder = parentOf(item);
-    return holder ? designedRect(*holder) : clientArea;
-}
-
-struct Neighbours {
-    std::array<std::vector<Item>, itemCount> above; // panels that may cover the item
-    std::array<std::vector<Item>, itemCount> below; // items that the panel may cover
-};
-
-const Neighbours &neighbours()
-{
-    static const Neighbours table = [] {
-        Neighbours n;
-        for (int i = 0; i < itemCount; ++i) {
-            const Item item = static_cast<Item>(i);
-            const Rect area = designedArea(item);
-            for (const PanelEntry &panel : panels()) {
-                if (stackedAbove(panel.item, item) && designedRect(panel.item).intersects(area)) {
-                    n.above[static_cast<std::size_t>(i)].push_back(panel.item);
-                    n.below[static_cast<std::size_t>(indexOf(panel.item))].push_back(item);
-                }
-            }
-        }
-        return n;
-    }();
-    return table;
-}
-
 } // namespace
+
+std::span<const Covering> coverings()
+{
+    return coveringTable;
+}
 
 bool Rect::contains(const Rect &inner) const
 {
@@ -138,7 +107,7 @@ Rect Rect::intersected(const Rect &other) const
 
 Parent parentOf(Item item)
 {
-    return factsOf(item).parent;
+    return parents()[static_cast<std::size_t>(indexOf(item))];
 }
 
 bool isInside(Item item, Item panel)
@@ -149,31 +118,6 @@ bool isInside(Item item, Item panel)
     return false;
 }
 
-Layer layerOf(Item item)
-{
-    return {factsOf(item).windowed, indexOf(item)}; // items are numbered in creation order
-}
-
-bool liesAbove(Layer upper, Layer lower)
-{
-    if (upper.windowed != lower.windowed)
-        return upper.windowed;
-    return upper.created > lower.created;
-}
-
-// Compared where the two chains part: there the two items (or the panels holding them) are
-// siblings.
-bool stackedAbove(Item upper, Item lower)
-{
-    if (upper == lower || isInside(lower, upper) || isInside(upper, lower))
-        return false;
-    const std::vector<Item> u = chainTo(upper), l = chainTo(lower);
-    std::size_t i = 0;
-    while (u[i] == l[i])
-        ++i;
-    return liesAbove(layerOf(u[i]), layerOf(l[i]));
-}
-
 bool isShown(Item item, const Arrangement &now)
 {
     for (Parent p = item; p; p = parentOf(*p))
@@ -182,42 +126,43 @@ bool isShown(Item item, const Arrangement &now)
     return true;
 }
 
-Rect onScreen(Item item, const Arrangement &now)
-{
-    return cutToHolders(item, [&now](Item link) { return now.rect(link); });
-}
-
+// A panel over an item lies over all the item holds as well.
 Sight sightOf(Item item, const Arrangement &now)
 {
-    const Rect seen = onScreen(item, now);
-    if (seen.isEmpty())
-        return Sight::Clear;
     Sight sight = Sight::Clear;
-    for (Item panel : panelsAbove(item)) {
-        if (!isShown(panel, now))
-            continue;
-        const Rect cover = onScreen(panel, now);
-        if (cover.contains(seen))
-            return Sight::Covered;
-        if (cover.intersects(seen))
-            sight = Sight::Partly;
+    std::optional<Rect> seen;
+    for (Parent link = item; link; link = parentOf(*link)) {
+        for (Item panel : panelsOver(*link)) {
+            if (!isShown(panel, now))
+                continue;
+            if (!seen)
+                seen = onScreen(item, now);
+            const Rect cover = onScreen(panel, now);
+            if (seen->isEmpty())
+                return Sight::Clear;
+            if (cover.contains(*seen))
+                return Sight::Covered;
+            if (cover.intersects(*seen))
+                sight = Sight::Partly;
+        }
     }
     return sight;
 }
 
-bool liesOver(Item upper, Item lower, const Arrangement &now)
+bool liesOver(Item upper, Item lower)
 {
-    return stackedAbove(upper, lower) && onScreen(upper, now).intersects(onScreen(lower, now));
+    return std::ranges::any_of(itemsUnder(upper), [lower](Item below) { return below == lower || isInside(lower, below); });
 }
 
-std::span<const Item> panelsAbove(Item item)
+std::span<const Item> panelsOver(Item item)
 {
-    return neighbours().above[static_cast<std::size_t>(indexOf(item))];
+    return panelsOverEach()[static_cast<std::size_t>(indexOf(item))];
 }
 
-std::span<const Item> itemsBelow(Item panel)
+std::span<const Item> itemsUnder(Item panel)
 {
-    return neighbours().below[static_cast<std::size_t>(indexOf(panel))];
+    const auto found = std::ranges::find(coveringTable, panel, &Covering::panel);
+    return found == std::end(coveringTable) ? std::span<const Item>{} : found->below;
 }
 
 } // namespace zarnilo::form

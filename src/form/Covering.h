@@ -3,10 +3,15 @@
 
 #pragma once
 
-// What a pupil can see of an item, given the panels shown over it. Panels, sub-panels, buttons and
-// edits lie above everything their parent draws itself, and later siblings above earlier ones, so
-// a shown panel can hide items of the same window: Panel12 all of Panel2, a sub-panel of lessons 5
-// and 6 the answer edit MaskEdit1 below it. The window and the tests' model of it both ask here.
+// What a pupil can see of an item, given the panels shown over it. Panels, buttons and edits lie
+// above everything their parent draws itself, and later siblings above earlier ones, so a shown
+// panel can hide items beside it. Of all the places where one item lies over another on the form,
+// two show together: lesson 4's Panel12 lies over the whole of Panel2, and each sub-panel of lessons
+// 5 and 6 over Panel2's answer edit MaskEdit1, wherever the last task put it, and over the task
+// lines of lessons 1 to 3 (which stay as they were). The explanation panels lie over one another
+// too, but only one of them shows at a time. The pairs are written down here
+// (`coverings`); a test holds them against the form's places and stacking and against every
+// lesson's screens. The window and the tests' model of it both ask here.
 
 #include "FormDescription.h"
 
@@ -28,7 +33,6 @@ struct Rect {
     bool contains(const Rect &inner) const;
     bool intersects(const Rect &other) const;
     Rect intersected(const Rect &other) const;
-    Rect translated(int dx, int dy) const { return {left + dx, top + dy, width, height}; }
 };
 
 /// The window as it stands, as far as covering goes: each item's own visible property and its
@@ -39,6 +43,15 @@ public:
     virtual bool visibleFlag(Item item) const = 0;
     virtual Rect rect(Item item) const = 0;
 };
+
+/// A panel and the items beside it, in the same parent, that it lies over when both show.
+struct Covering {
+    Item panel;
+    std::span<const Item> below;
+};
+
+/// Every pair of the form where a shown panel may hide what lies below it.
+std::span<const Covering> coverings();
 
 enum class Sight : std::uint8_t {
     Clear,   // no shown panel lies over any of it
@@ -51,38 +64,19 @@ Parent parentOf(Item item);
 /// Whether `item` lies inside `panel`, directly or in a panel of it.
 bool isInside(Item item, Item panel);
 
-/// Where an item lies among its siblings. Panels, buttons and edits are windows of their own and
-/// lie above whatever their parent draws itself (labels, shapes, pictures, face boxes), however
-/// late that was created; of two alike, the later-created one lies above.
-struct Layer {
-    bool windowed = false;
-    int created = 0; // the place in creation order
-};
-
-Layer layerOf(Item item);
-
-/// Whether the sibling at `upper` lies above the one at `lower`.
-bool liesAbove(Layer upper, Layer lower);
-
-/// Whether `upper` is stacked above `lower`. Nothing lies above what holds it.
-bool stackedAbove(Item upper, Item lower);
-
 /// The item and every panel around it are visible.
 bool isShown(Item item, const Arrangement &now);
 
-/// The item's rectangle in the window, cut to the panels that hold it and to the client area.
-Rect onScreen(Item item, const Arrangement &now);
-
-/// How much of the item the panels shown above it hide.
+/// How much of the item the panels shown over it, or over a panel holding it, hide.
 Sight sightOf(Item item, const Arrangement &now);
 
-/// Whether `upper`, stacked above `lower`, overlaps it on the screen: showing or hiding `upper`
-/// repaints part of `lower`.
-bool liesOver(Item upper, Item lower, const Arrangement &now);
+/// Whether showing or hiding `upper` repaints part of `lower`: it lies over `lower` or over a
+/// panel holding it.
+bool liesOver(Item upper, Item lower);
 
-/// The panels that are stacked above the item and overlap the panel that holds it, so that they
-/// may come to cover it; and, the other way round, the items that a panel may come to cover.
-std::span<const Item> panelsAbove(Item item);
-std::span<const Item> itemsBelow(Item panel);
+/// The panels that may come to lie over the item itself; and, the other way round, the items
+/// that a panel may come to cover, with all they hold.
+std::span<const Item> panelsOver(Item item);
+std::span<const Item> itemsUnder(Item panel);
 
 } // namespace zarnilo::form

@@ -81,11 +81,16 @@ WidgetDisplay::WidgetDisplay(QWidget *window, PanelContents contents) : m_window
 
 WidgetDisplay::~WidgetDisplay() = default;
 
-QWidget *WidgetDisplay::widget(Item item) const
+QWidget *WidgetDisplay::widget(Item item)
 {
-    // The logic and the tests ask through a const view too; making the items changes nothing they see.
     if (!isMade(item))
-        const_cast<WidgetDisplay *>(this)->complete();
+        complete();
+    return m_widgets[static_cast<std::size_t>(indexOf(item))];
+}
+
+const QWidget *WidgetDisplay::made(Item item) const
+{
+    Q_ASSERT_X(isMade(item), "WidgetDisplay", "the logic read an item before it was made");
     return m_widgets[static_cast<std::size_t>(indexOf(item))];
 }
 
@@ -225,7 +230,7 @@ void WidgetDisplay::nameFacesByTheirVerdict()
     }
 }
 
-FaceBox *WidgetDisplay::faceBox(Item item) const
+FaceBox *WidgetDisplay::faceBox(Item item)
 {
     return qobject_cast<FaceBox *>(widget(item));
 }
@@ -246,25 +251,50 @@ void WidgetDisplay::setVisible(Item item, bool visible)
 
 form::Rect WidgetDisplay::rect(Item item) const
 {
-    const QRect r = widget(item)->geometry();
+    const QRect r = made(item)->geometry();
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
-// A panel shown or hidden may cover or uncover what lies below it, and so may every panel inside it.
+// A panel shown or hidden may cover or uncover what lies below it with all that holds, and so may
+// every panel inside it.
 void WidgetDisplay::followCovering(Item changed)
 {
     showAsSeen(changed);
     for (const form::PanelEntry &panel : form::panels())
         if (panel.item == changed || form::isInside(panel.item, changed))
-            for (Item below : form::itemsBelow(panel.item))
+            for (Item below : form::itemsUnder(panel.item)) {
                 showAsSeen(below);
+                for (int i = 0; i < itemCount; ++i)
+                    if (form::isInside(static_cast<Item>(i), below))
+                        showAsSeen(static_cast<Item>(i));
+            }
 }
 
+// The item's own reason first, then that of each panel around it.
+WidgetDisplay::Hidden WidgetDisplay::whyHidden(Item item) const
+{
+    if (!isMade(item))
+        return Hidden::NotMadeYet;
+    for (form::Parent link = item; link; link = form::parentOf(*link))
+        if (const Hidden reason = whyHidden(*link, form::sightOf(*link, *this)); reason != Hidden::No)
+            return reason;
+    return Hidden::No;
+}
+
+WidgetDisplay::Hidden WidgetDisplay::whyHidden(Item item, form::Sight sight) const
+{
+    if (!visibleFlag(item))
+        return Hidden::ByItsVisibleProperty;
+    return sight == form::Sight::Covered ? Hidden::UnderAPanel : Hidden::No;
+}
+
+// What lies partly under a panel shows, but takes no focus: the pupil would not see the focus
+// reach it.
 void WidgetDisplay::showAsSeen(Item item)
 {
-    const form::Sight sight = form::panelsAbove(item).empty() ? form::Sight::Clear : form::sightOf(item, *this);
     QWidget *w = widget(item);
-    const bool shown = visibleFlag(item) && sight != form::Sight::Covered;
+    const form::Sight sight = form::sightOf(item, *this);
+    const bool shown = whyHidden(item, sight) == Hidden::No;
     if (w->isHidden() == shown)
         w->setVisible(shown);
     const auto index = static_cast<std::size_t>(indexOf(item));
@@ -277,7 +307,7 @@ void WidgetDisplay::showAsSeen(Item item)
 void WidgetDisplay::wipeFacesUnder(Item changed)
 {
     for (Item box : {Item::PaintBox1, Item::PaintBox2})
-        if (form::liesOver(changed, box, *this))
+        if (form::liesOver(changed, box))
             faceBox(box)->wipe();
 }
 
@@ -293,16 +323,16 @@ void WidgetDisplay::setCaption(Item item, std::string_view text)
 
 std::string WidgetDisplay::caption(Item item) const
 {
-    if (auto *label = qobject_cast<QLabel *>(widget(item)))
+    if (auto *label = qobject_cast<const QLabel *>(made(item)))
         return label->text().toStdString();
-    if (auto *edit = qobject_cast<QLineEdit *>(widget(item)))
+    if (auto *edit = qobject_cast<const QLineEdit *>(made(item)))
         return edit->text().toStdString();
     return {};
 }
 
 int WidgetDisplay::left(Item item) const
 {
-    return widget(item)->x();
+    return made(item)->x();
 }
 
 void WidgetDisplay::setLeft(Item item, int left)
@@ -321,7 +351,7 @@ void WidgetDisplay::setTop(Item item, int top)
 
 int WidgetDisplay::width(Item item) const
 {
-    return widget(item)->width();
+    return made(item)->width();
 }
 
 void WidgetDisplay::copyPicture(Item from, Item to)

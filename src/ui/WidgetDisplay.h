@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <span>
@@ -38,14 +39,30 @@ public:
     explicit WidgetDisplay(QWidget *window, PanelContents contents = PanelContents::WithTheWindow);
     ~WidgetDisplay() override;
 
-    /// The item's widget; asking for an item inside a panel makes the panels' contents first.
-    QWidget *widget(Item item) const;
-    FaceBox *faceBox(Item item) const;
+    /// The item's widget. One inside a panel whose contents are not made yet is made first, with
+    /// the rest of them (`complete`).
+    QWidget *widget(Item item);
+    FaceBox *faceBox(Item item);
 
     /// Whether the items inside the panels exist yet.
     bool isComplete() const { return m_complete; }
-    /// Makes the items inside the panels, if they are not made yet.
+    /// Makes what is not made yet, the items inside the panels, and gives them what the screen
+    /// reader was told of them meanwhile: at the first need of one of them, or in the first idle
+    /// moment after the window's first frame. The one place where items are made after the window.
     void complete();
+
+    /// Why an item is hidden from the pupil, if it is: by itself, or by a panel around it.
+    enum class Hidden : std::uint8_t {
+        No,
+        /// Its own visible property is off: the logic hid it, or the form starts it hidden.
+        ByItsVisibleProperty,
+        /// A shown panel lies over all of it, so it is out of the pupil's sight, and hidden from the
+        /// keyboard and the screen reader as well (which changes no pixel, the panel being opaque).
+        UnderAPanel,
+        /// It lies in a panel whose contents are not made yet.
+        NotMadeYet,
+    };
+    Hidden whyHidden(Item item) const;
     /// Calls `bind` for each item made so far and for each item made from now on.
     void whenCreated(std::function<void(Item, QWidget *)> bind);
     Announcer &announcer() { return m_announcer; }
@@ -67,17 +84,20 @@ public:
     void announce(std::string_view message) override;
 
 private:
-    // What lies under a shown panel is out of the pupil's sight, and so out of the keyboard's
-    // and the screen reader's: such a widget is hidden (which changes no pixel, the panel being
-    // opaque over all of it), and one partly under a panel takes no focus. Followed at every
-    // change of visibility, place or caption, and only then.
+    // What lies under a shown panel (`Hidden::UnderAPanel`), followed at every change of
+    // visibility, place or caption, and only then.
     bool visibleFlag(Item item) const override { return m_visible[static_cast<std::size_t>(indexOf(item))]; }
     form::Rect rect(Item item) const override;
     void followCovering(Item changed);
+    Hidden whyHidden(Item item, form::Sight sight) const;
     void showAsSeen(Item item);
     void wipeFacesUnder(Item changed);
 
     bool isMade(Item item) const { return m_widgets[static_cast<std::size_t>(indexOf(item))] != nullptr; }
+    // What the logic reads: it reads an item only in answer to a click, a change of an edit or a
+    // timer's tick that its lesson's choice started, all of which come after the panels' contents
+    // are made; reading makes nothing.
+    const QWidget *made(Item item) const;
     QWidget *parentOf(const std::optional<Item> &parent) const;
     void createItems(bool insidePanels);
     template <typename Widget, typename Entry>

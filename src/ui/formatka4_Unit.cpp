@@ -39,6 +39,8 @@ TFormatka4::TFormatka4(Clock *clock, QWidget *parent, PanelContents contents)
     m_display.widget(Item::BitBtn1)->setFocus(); // the first stop of the Tab order
 }
 
+TFormatka4::~TFormatka4() = default;
+
 // The buttons and edits inside the panels may be made after the window shows; each is bound as it is made.
 void TFormatka4::bindHandlers()
 {
@@ -48,6 +50,8 @@ void TFormatka4::bindHandlers()
                 if (m_logic.onClick(item) == WindowRequest::ShowAboutWindow)
                     BitBtn11Click();
             });
+            if (item == Item::BitBtn11)
+                connect(button, &QPushButton::pressed, this, [this] { aboutWindow(); });
         } else if (auto *edit = qobject_cast<AnswerEdit *>(widget)) {
             connect(edit, &QLineEdit::textChanged, this, [this, item] { m_logic.onTextChanged(item); });
             connect(edit, &AnswerEdit::enterPressed, this, [this, item] { m_logic.onEnter(item); });
@@ -65,13 +69,21 @@ void TFormatka4::readDecimalSeparator()
 // The About window is shown as this window's child (transient for it on X11, its toplevel's
 // parent on Wayland), so that the desktop keeps it above this window, which it blocks meanwhile.
 // Without that, a click on this window raised it over the About window on Wayland.
+TFO_programie &TFormatka4::aboutWindow()
+{
+    if (!m_about) {
+        m_ownAbout = std::make_unique<TFO_programie>();
+        m_about = m_ownAbout.get();
+    }
+    return *m_about;
+}
+
 void TFormatka4::BitBtn11Click()
 {
-    if (!m_about)
-        return;
-    m_about->winId(); // its native window, which takes the parent
-    m_about->windowHandle()->setTransientParent(windowHandle());
-    m_about->exec();
+    TFO_programie &about = aboutWindow();
+    about.winId(); // its native window, which takes the parent
+    about.windowHandle()->setTransientParent(windowHandle());
+    about.exec();
 }
 
 // A screen too small for the window (a netbook, or a projector at 200 %) would put the centred

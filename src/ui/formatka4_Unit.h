@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace zarnilo {
 
 class TFO_programie;
@@ -25,8 +27,13 @@ public:
     explicit TFormatka4(Clock *clock = nullptr, QWidget *parent = nullptr,
                         PanelContents contents = PanelContents::WithTheWindow);
 
-    /// The About window that the About button shows.
+    ~TFormatka4() override;
+
+    /// The About window that the About button shows, in place of the one it makes itself.
     void setAboutWindow(TFO_programie *about) { m_about = about; }
+    /// The About window, made when first needed: by the time the About button clicks, it was
+    /// made as the button went down (by the mouse, the keyboard or a screen reader).
+    TFO_programie &aboutWindow();
 
     /// The About command: shows the About window modally, as this window's child; the timers go on
     /// ticking meanwhile.
@@ -52,6 +59,7 @@ private:
     SystemClock m_systemClock;
     MainWindowLogic m_logic;
     TFO_programie *m_about = nullptr;
+    std::unique_ptr<TFO_programie> m_ownAbout;
 };
 
 } // namespace zarnilo

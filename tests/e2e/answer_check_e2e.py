@@ -23,10 +23,10 @@ q as the root's index and p as the power. The test computes the answer itself an
 answer label's text ("Odp:  " and the answer) through the same tree.
 
 Where dbus-run-session, the AT-SPI bus launcher or pyatspi is missing (or with
---no-screen-reader), lesson 3's answer is found by trial instead: its answers are the 14 values
-a^n (a 2..5, n 1..4), so the test types each in turn and presses the tick until the answer label
-goes empty (the label shows "Odp:  ..." after every wrong try, so an empty label can only mean a
-right answer). Lesson 4 then gets its wrong-answer check only, and the script says so.
+--no-screen-reader), lesson 3's answer is found by trial instead: its answers are the values a^n
+over the ranges the program draws a and n from (tests/support/task_numbers.py), so the test types
+each in turn and presses the tick until the answer label goes empty (the label shows "Odp:  ..."
+after every wrong try, so an empty label can only mean a right answer). Lesson 4 then gets its wrong-answer check only, and the script says so.
 
 Exit status: 0 passed, 1 failed (the screenshots of the failure are saved and their paths
 printed), 77 skipped because xvfb-run, xdotool or import is missing. Under CI (CI=true) a missing
@@ -38,6 +38,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 from exercise_window import ANSWER_LABEL_BOX, TICK_CENTRE, Failure, Run, in_panel, is_dark, is_painted, main  # noqa: E402
+from task_numbers import drawn_numbers  # noqa: E402
 
 ANSWER_EDIT = (*in_panel(192, 120), 41, 26)          # lesson 3's answer edit under the fraction bar
 ROOT_INDEX_EDIT = (*in_panel(146, 72), 25, 24)       # lesson 4: the root's index
@@ -48,7 +49,9 @@ LESSON3_EXPONENT_AT = in_panel(143, 94)
 LESSON4_NUMERATOR_AT = in_panel(112, 68)
 LESSON4_DENOMINATOR_AT = in_panel(114, 88)
 
-LESSON3_ANSWERS = sorted({a ** n for a in range(2, 6) for n in range(1, 5)})
+LESSON3 = drawn_numbers(3)  # a^-n
+LESSON4 = drawn_numbers(4)  # 5^(p/q)
+LESSON3_ANSWERS = sorted({a ** n for a in LESSON3["a"] for n in LESSON3["n"]})
 
 
 class AnswerCheckRun(Run):
@@ -71,9 +74,10 @@ class AnswerCheckRun(Run):
                 break
             base = self.reader.label_at(LESSON3_BASE_AT, "lesson 3 base")
             exponent = self.reader.label_at(LESSON3_EXPONENT_AT, "lesson 3 exponent")
-            if not (base in {"2", "3", "4", "5"} and exponent in {"-1", "-2", "-3", "-4"}):
-                raise Failure(f"lesson 3 shows the task {base!r} to the power {exponent!r}, not a "
-                              f"base 2-5 with an exponent -1 to -4", [self.screenshot("lesson3-task")])
+            if not (base in {str(a) for a in LESSON3["a"]} and exponent in {str(-n) for n in LESSON3["n"]}):
+                raise Failure(f"lesson 3 shows the task {base!r} to the power {exponent!r}, not a base in "
+                              f"{LESSON3['a']} with minus an exponent in {LESSON3['n']}",
+                              [self.screenshot("lesson3-task")])
             if int(base) ** -int(exponent) != (-int(exponent)) ** int(base):
                 break
         if self.reader:
@@ -97,8 +101,9 @@ class AnswerCheckRun(Run):
                 break
             p = self.reader.label_at(LESSON4_NUMERATOR_AT, "lesson 4 numerator")
             q = self.reader.label_at(LESSON4_DENOMINATOR_AT, "lesson 4 denominator")
-            if not (p in {str(v) for v in range(1, 8)} and q in {str(v) for v in range(2, 9)}):
-                raise Failure(f"lesson 4 shows the exponent {p!r}/{q!r}, not p 1-7 over q 2-8",
+            if not (p in {str(v) for v in LESSON4["p"]} and q in {str(v) for v in LESSON4["q"]}):
+                raise Failure(f"lesson 4 shows the exponent {p!r}/{q!r}, not p in {LESSON4['p']} over q in "
+                              f"{LESSON4['q']}",
                               [self.screenshot("lesson4-task")])
             if p != q:
                 break

@@ -70,15 +70,10 @@ const WorkedExample workedExamples[] = {
 /// The n of every draw(n) a generator makes, in its order of drawing.
 std::vector<int> drawRanges(int kind)
 {
-    switch (kind) {
-    case 1: return {12, 2};
-    case 2: return {10000, 6, 2, 5};
-    case 3: return {4, 4};
-    case 4: return {7, 7};
-    case 5: return {2, 20, 20};
-    case 6: return {2, 14, 14};
-    default: return {};
-    }
+    std::vector<int> ranges;
+    for (const DrawnNumber &number : drawnNumbers(kind))
+        ranges.push_back(number.range.count());
+    return ranges;
 }
 
 Item partnerOf(Item subPanel)
@@ -203,10 +198,11 @@ TEST(Generators, exponentShiftRejectsExactlyTheTasksTooSmallToWriteInFull)
     double smallest = 1e300;
     std::string largestText;
     std::string smallestText;
-    for (int b = 1; b <= 10000; ++b)
-        for (int k = 0; k <= 5; ++k)
-            for (int coin = 0; coin <= 1; ++coin)
-                for (int e = 0; e <= 4; ++e) {
+    using namespace tasknumbers;
+    for (int b = shiftDigits.lowest; b <= shiftDigits.highest; ++b)
+        for (int k = shiftPlaces.lowest; k <= shiftPlaces.highest; ++k)
+            for (int coin = tasknumbers::coin.lowest; coin <= tasknumbers::coin.highest; ++coin)
+                for (int e = shiftBy.lowest; e <= shiftBy.highest; ++e) {
                     const ExponentShiftTask task = exponentShiftTask(b, k, coin, e, ",");
                     const bool tooSmall = (k == 5 && b <= 9) || (coin == 1 && b < std::pow(10, k + e - 4));
                     ASSERT_EQ(task.showsExponentForm(), tooSmall) << b << " " << k << " " << coin << " " << e;

@@ -82,9 +82,23 @@ TEST(LessonTable, whatJudgesAnAnswerLiesOnItsExercisePanel)
     }
     for (const Lesson &lesson : lessonTable)
         for (const SubPanel &subPanel : lesson.subPanels) {
+            SCOPED_TRACE(nameOf(subPanel.panel));
             EXPECT_EQ(form::parentOf(subPanel.panel), lesson.exercise.panel) << lesson.number;
-            EXPECT_EQ(form::parentOf(subPanel.edit), subPanel.panel) << lesson.number;
+            for (Item item : {subPanel.edit, subPanel.aLabel, subPanel.bLabel})
+                EXPECT_EQ(form::parentOf(item), subPanel.panel) << nameOf(item);
         }
+}
+
+// Each side of the generator's coin shows one sub-panel of the lesson.
+TEST(LessonTable, eachSideOfTheCoinHasOneSubPanel)
+{
+    for (const Lesson &lesson : lessonTable) {
+        if (lesson.subPanels.empty())
+            continue;
+        for (int coin = tasknumbers::coin.lowest; coin <= tasknumbers::coin.highest; ++coin)
+            EXPECT_EQ(std::ranges::count(lesson.subPanels, coin, &SubPanel::coin), 1) << lesson.number << " " << coin;
+        EXPECT_EQ(lesson.subPanels.size(), static_cast<std::size_t>(tasknumbers::coin.count())) << lesson.number;
+    }
 }
 
 // The Tab key reaches each exercise panel where the lesson cue says it does.

@@ -66,17 +66,19 @@ TEST(SeededRandom, drawsAreRoughlyUniform)
 // draws after seeds one millisecond apart: those must spread evenly too, and independently.
 TEST(SeededRandom, firstDrawsAfterNeighbouringSeedsAreRoughlyUniform)
 {
-    const int total = 60'000;                   // one minute of clock readings
-    std::vector<int> powerOfTenTasks(24);       // n 1..12 and the coin, as lesson 1 draws them
-    std::vector<int> negativeExponentTasks(16); // a and n of lesson 3
+    using namespace tasknumbers;
+    const int total = 60'000; // one minute of clock readings
+    // n and the coin, as lesson 1 draws them; a and n of lesson 3
+    std::vector<int> powerOfTenTasks(static_cast<std::size_t>(powerOfTenExponent.count() * coin.count()));
+    std::vector<int> negativeExponentTasks(static_cast<std::size_t>(negativeExponentBase.count() * negativeExponent.count()));
     for (int i = 0; i < total; ++i) {
         SeededRandom random;
         random.reseed(43'200'000u + static_cast<std::uint32_t>(i));
-        const int n = random.draw(12);
-        ++powerOfTenTasks[static_cast<std::size_t>(2 * n + random.draw(2))];
+        const int n = random.draw(powerOfTenExponent.count());
+        ++powerOfTenTasks[static_cast<std::size_t>(coin.count() * n + random.draw(coin.count()))];
         random.reseed(43'200'000u + static_cast<std::uint32_t>(i));
-        const int a = random.draw(4);
-        ++negativeExponentTasks[static_cast<std::size_t>(4 * a + random.draw(4))];
+        const int a = random.draw(negativeExponentBase.count());
+        ++negativeExponentTasks[static_cast<std::size_t>(negativeExponent.count() * a + random.draw(negativeExponent.count()))];
     }
     EXPECT_LT(worstDeviation(powerOfTenTasks, total), 0.1);
     EXPECT_LT(worstDeviation(negativeExponentTasks, total), 0.1);
@@ -123,10 +125,11 @@ bool exponentShiftAcceptedAt(std::uint32_t milliseconds)
 {
     SeededRandom random;
     random.reseed(milliseconds);
-    const int b = 1 + random.draw(10000);
-    const int k = random.draw(6);
-    const int coin = random.draw(2);
-    const int e = random.draw(5);
+    using namespace tasknumbers;
+    const int b = shiftDigits.lowest + random.draw(shiftDigits.count());
+    const int k = shiftPlaces.lowest + random.draw(shiftPlaces.count());
+    const int coin = tasknumbers::coin.lowest + random.draw(tasknumbers::coin.count());
+    const int e = shiftBy.lowest + random.draw(shiftBy.count());
     return !exponentShiftTask(b, k, coin, e, ",").showsExponentForm();
 }
 

@@ -379,6 +379,7 @@ TEST_F(SpokenWords, everyRowOfTheShiftDemonstrationSoundsAsMeant)
 // the answers they carry, and what holding a worked example says.
 TEST_F(SpokenWords, tasksCuesAndVerdictsOfEveryLessonSoundAsMeant)
 {
+    using namespace tasknumbers;
     std::vector<std::string> texts;
     const auto drawn = [&](int kind, std::initializer_list<int> numbers) {
         EngineRig rig;
@@ -386,30 +387,30 @@ TEST_F(SpokenWords, tasksCuesAndVerdictsOfEveryLessonSoundAsMeant)
         texts.push_back(rig.display.announcements.back()); // the cue, with the task
         texts.push_back(spoken::checkVerdict(false, rig.state.ExpectedAnswer));
     };
-    for (int n = 1; n <= 12; ++n)
+    for (int n = powerOfTenExponent.lowest; n <= powerOfTenExponent.highest; ++n)
         for (int coin : {0, 1})
             drawn(1, {n, coin});
-    for (int b : {1, 1234, 9999, 10000})
-        for (int k : {0, 2, 5})
+    for (int b : {shiftDigits.lowest, 1234, shiftDigits.highest - 1, shiftDigits.highest})
+        for (int k : {shiftPlaces.lowest, 2, shiftPlaces.highest})
             for (int coin : {0, 1})
-                for (int e : {0, 4}) {
+                for (int e : {shiftBy.lowest, shiftBy.highest}) {
                     const ExponentShiftTask task = exponentShiftTask(b, k, coin, e, ",");
                     if (!task.showsExponentForm())
                         texts.push_back(task.spoken);
                 }
-    for (int a : {2, 5})
-        for (int n : {1, 4})
+    for (int a : {negativeExponentBase.lowest, negativeExponentBase.highest})
+        for (int n : {negativeExponent.lowest, negativeExponent.highest})
             drawn(3, {a, n});
-    for (int p = 1; p <= 7; ++p)
-        for (int q = 2; q <= 8; ++q)
+    for (int p = rootPower.lowest; p <= rootPower.highest; ++p)
+        for (int q = rootIndex.lowest; q <= rootIndex.highest; ++q)
             texts.push_back(spoken::rationalExponentTask(std::to_string(p), std::to_string(q)));
-    for (int coin : {0, 1})
-        for (auto [a, b] : {std::pair{-10, 9}, {9, -10}, {0, -1}, {-10, -10}})
-            drawn(5, {coin, a, b});
-    for (int coin : {0, 1})
-        for (auto [a, b] : {std::pair{-7, 6}, {6, -7}, {0, -1}, {-7, -7}, {6, 6}})
-            drawn(6, {coin, a, b});
-    texts.push_back(spoken::rootCheckVerdict(false, "8", "7"));
+    for (auto [lesson, operands] : {std::pair{5, firstOperationsNumbers}, {6, secondOperationsNumbers}}) {
+        const int low = operands.lowest, high = operands.highest;
+        for (int coin : {0, 1})
+            for (auto [a, b] : {std::pair{low, high}, {high, low}, {0, -1}, {low, low}, {high, high}})
+                drawn(lesson, {coin, a, b});
+    }
+    texts.push_back(spoken::rootCheckVerdict(false, {.index = "8", .power = "7"}));
     texts.push_back(spoken::nextVerdict(true, spoken::negativeExponentTask("5", "-4")));
     texts.push_back(spoken::nextVerdict(false, spoken::productOfPowersTask("-10", "9")));
     texts.push_back(std::string(spoken::right));

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Zarnilo contributors
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The covering rule on its own: which items lie above which, and what a shown panel hides.
+// The covering rule on its own: the pairs it knows held against the form's places and stacking,
+// and what a shown panel hides of them.
 
 #include "Covering.h"
+#include "FormStacking.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@ namespace zarnilo::form {
 namespace {
 
 using enum zarnilo::Item;
+using testing::stackedAbove;
 
 /// The window as designed, every item shown unless a test hides it.
 class DesignedWindow final : public Arrangement {
@@ -43,7 +46,6 @@ public:
     bool visibleFlag(Item item) const override { return m_visible[static_cast<std::size_t>(indexOf(item))]; }
     Rect rect(Item item) const override { return m_rects[static_cast<std::size_t>(indexOf(item))]; }
 
-    void set(Item item, bool visible) { m_visible[static_cast<std::size_t>(indexOf(item))] = visible; }
     void place(Item item, int left, int top)
     {
         Rect &r = m_rects[static_cast<std::size_t>(indexOf(item))];
@@ -54,7 +56,7 @@ public:
     void showPanels(std::initializer_list<Item> shown)
     {
         for (const auto &panel : panels())
-            set(panel.item, std::ranges::find(shown, panel.item) != shown.end());
+            m_visible[static_cast<std::size_t>(indexOf(panel.item))] = std::ranges::find(shown, panel.item) != shown.end();
     }
 
 private:
@@ -62,7 +64,8 @@ private:
     std::array<Rect, itemCount> m_rects{};
 };
 
-TEST(Covering, stacksAsTheFormCreatesItsItems)
+// The tests' own reading of the form's stacking, which the pairs are held against.
+TEST(FormStacking, stacksAsTheFormCreatesItsItems)
 {
     struct Case {
         Item upper, lower;
@@ -88,33 +91,21 @@ TEST(Covering, stacksAsTheFormCreatesItsItems)
         EXPECT_EQ(stackedAbove(c.upper, c.lower), c.above) << nameOf(c.upper) << " over " << nameOf(c.lower);
 }
 
-// Every drawn item of this form was created before its windowed siblings, so the order alone
-// would stack them right too; the rule is pinned on a drawn item created after MaskEdit1.
-TEST(Covering, aWindowedItemLiesAboveDrawnSiblingsWhateverTheOrder)
+// Each pair is a panel over items beside it, in the same parent, below it in the stacking, which it
+// overlaps as the form places them (MaskEdit1 and the task lines where their lessons put them).
+TEST(Covering, eachPairIsAPanelOverSiblingsStackedBelowIt)
 {
-    for (Item item : {Panel10, BitBtn3, MaskEdit1})
-        EXPECT_TRUE(layerOf(item).windowed) << nameOf(item);
-    for (Item item : {Label38, Shape5, PaintBox1, Image1})
-        EXPECT_FALSE(layerOf(item).windowed) << nameOf(item);
-
-    const Layer edit = layerOf(MaskEdit1);
-    const Layer drawnBefore{false, edit.created - 1}, drawnAfter{false, edit.created + 1};
-    const Layer windowedAfter{true, edit.created + 1};
-    struct Case {
-        const char *what;
-        Layer upper, lower;
-        bool above;
-    };
-    for (const Case &c : {
-             Case{"the edit over a label created before it", edit, drawnBefore, true},
-             Case{"the edit over a label created after it", edit, drawnAfter, true},
-             Case{"a label created after the edit, over it", drawnAfter, edit, false},
-             Case{"of two labels, the later one over the earlier", drawnAfter, drawnBefore, true},
-             Case{"of two labels, the earlier one over the later", drawnBefore, drawnAfter, false},
-             Case{"of two windowed items, the later one over the earlier", windowedAfter, edit, true},
-             Case{"of two windowed items, the earlier one over the later", edit, windowedAfter, false},
-         })
-        EXPECT_EQ(liesAbove(c.upper, c.lower), c.above) << c.what;
+    const DesignedWindow window;
+    for (const Covering &covering : coverings()) {
+        SCOPED_TRACE(nameOf(covering.panel));
+        EXPECT_NE(std::ranges::find(panels(), covering.panel, &PanelEntry::item), panels().end());
+        EXPECT_FALSE(covering.below.empty());
+        for (Item below : covering.below) {
+            EXPECT_EQ(parentOf(below), parentOf(covering.panel)) << nameOf(below);
+            EXPECT_TRUE(stackedAbove(covering.panel, below)) << nameOf(below);
+            EXPECT_TRUE(window.rect(covering.panel).intersects(window.rect(below))) << nameOf(below);
+        }
+    }
 }
 
 TEST(Covering, aShownPanelHidesWhatLiesWhollyUnderIt)
@@ -122,12 +113,13 @@ TEST(Covering, aShownPanelHidesWhatLiesWhollyUnderIt)
     DesignedWindow window;
     window.showPanels({Panel2, Panel12});
     for (Item item : {Panel2, Label1, PaintBox1, MaskEdit1, BitBtn3, BitBtn4})
-        EXPECT_EQ(sightOf(item, window), Sight::Covered) << nameOf(item);
+        EXPECT_EQ(sightOf(item, window), Sight::Covered) << nameOf(item) << ", with Panel2 under Panel12";
     EXPECT_EQ(sightOf(Panel12, window), Sight::Clear);
     EXPECT_EQ(sightOf(MaskEdit6, window), Sight::Clear);
 
     window.showPanels({Panel2, Panel10});
     EXPECT_EQ(sightOf(MaskEdit1, window), Sight::Covered) << "at its start place, under every sub-panel";
+    EXPECT_EQ(sightOf(Label2, window), Sight::Covered) << "lesson 1's task line";
     EXPECT_EQ(sightOf(Label1, window), Sight::Clear) << "the prompt lies above the sub-panel";
     EXPECT_EQ(sightOf(BitBtn4, window), Sight::Clear);
     EXPECT_EQ(sightOf(MaskEdit4, window), Sight::Clear) << "its own edit";
@@ -140,6 +132,8 @@ TEST(Covering, aPanelCoversOnlyWhileItAndEveryPanelAroundItAreShown)
     EXPECT_EQ(sightOf(MaskEdit1, window), Sight::Clear);
     window.showPanels({Panel10});
     EXPECT_EQ(sightOf(MaskEdit1, window), Sight::Clear) << "Panel10 lies in the hidden Panel2";
+    window.showPanels({Panel12});
+    EXPECT_EQ(sightOf(Panel2, window), Sight::Covered) << "hidden itself, it is covered all the same";
 }
 
 TEST(Covering, anItemPartlyUnderAPanelIsPartlyCovered)
@@ -154,25 +148,15 @@ TEST(Covering, anItemPartlyUnderAPanelIsPartlyCovered)
     EXPECT_EQ(sightOf(MaskEdit1, window), Sight::Covered);
 }
 
-TEST(Covering, liesOverWhatItOverlapsBelowIt)
+TEST(Covering, liesOverWhatItCoversAndWhatThatHolds)
 {
-    DesignedWindow window;
-    EXPECT_TRUE(liesOver(Panel12, PaintBox1, window));
-    EXPECT_FALSE(liesOver(Panel10, PaintBox1, window)) << "the sub-panels end above the face box";
-    EXPECT_FALSE(liesOver(Panel2, PaintBox2, window)) << "Panel2 lies below Panel12";
-    EXPECT_FALSE(liesOver(Panel12, PaintBox2, window)) << "its own face box";
-}
-
-TEST(Covering, everyPanelKnowsWhatItMayComeToCover)
-{
-    const auto below = itemsBelow(Panel12);
-    for (Item item : {Panel2, MaskEdit1, PaintBox1, Label22, MaskEdit4})
-        EXPECT_NE(std::ranges::find(below, item), below.end()) << nameOf(item);
-    EXPECT_EQ(std::ranges::find(below, MaskEdit6), below.end());
-    const auto above = panelsAbove(MaskEdit1);
-    for (Item panel : {Panel10, Panel11, Panel8, Panel9, Panel12})
-        EXPECT_NE(std::ranges::find(above, panel), above.end()) << nameOf(panel);
-    EXPECT_TRUE(panelsAbove(BitBtn11).empty()) << "no panel reaches the About button";
+    EXPECT_TRUE(liesOver(Panel12, Panel2));
+    EXPECT_TRUE(liesOver(Panel12, PaintBox1)) << "in Panel2";
+    EXPECT_TRUE(liesOver(Panel10, MaskEdit1));
+    EXPECT_FALSE(liesOver(Panel10, PaintBox1)) << "the sub-panels end above the face box";
+    EXPECT_FALSE(liesOver(Panel2, PaintBox2)) << "Panel2 lies below Panel12";
+    EXPECT_FALSE(liesOver(Panel12, PaintBox2)) << "its own face box";
+    EXPECT_TRUE(panelsOver(BitBtn11).empty()) << "no panel reaches the About button";
 }
 
 } // namespace

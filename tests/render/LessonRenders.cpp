@@ -3,7 +3,8 @@
 
 // Renders the main window, offscreen, through every lesson at set moments of its worked example,
 // after a wrong check, a right one, a move to the next task and a lesson change while the face
-// runs, and writes what a screen reader is told beside the pictures. The clock and the timers are
+// runs, and writes what a screen reader is told beside the pictures (words.txt) and the whole tree
+// it walks (tree.txt). The clock and the timers are
 // simulated, so two runs of the same program give the same files byte for byte: a change that
 // should change nothing on the screen or in the words is held against the files of the code
 // before it.
@@ -17,6 +18,7 @@
 #include "Fonts.h"
 #include "formatka4_Unit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -39,10 +41,13 @@ constexpr int faceMoments[] = {50, 250, 550, 1050, 1550, 1850, 1950, 2050};
 
 class Renders {
 public:
-    explicit Renders(const QString &directory) : m_directory(directory), m_words(&m_wordsFile)
+    explicit Renders(const QString &directory)
+        : m_directory(directory), m_words(&m_wordsFile), m_tree(&m_treeFile)
     {
         m_wordsFile.setFileName(QDir(directory).filePath(QStringLiteral("words.txt")));
-        m_ok = m_wordsFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
+        m_treeFile.setFileName(QDir(directory).filePath(QStringLiteral("tree.txt")));
+        m_ok = m_wordsFile.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+               m_treeFile.open(QIODevice::WriteOnly | QIODevice::Truncate);
     }
 
     bool ok() const { return m_ok; }
@@ -140,11 +145,30 @@ private:
                 m_words << nameOf(static_cast<Item>(i)).data() << ": " << widget->accessibleName() << " | "
                         << widget->accessibleDescription() << '\n';
         }
+        m_tree << "== " << name << '\n';
+        describe(QAccessible::queryAccessibleInterface(m_window.get()));
+    }
+
+    // Every node a screen reader finds under the window: role, name, description, the states it
+    // acts on, place.
+    void describe(QAccessibleInterface *node, int depth = 0)
+    {
+        const QAccessible::State state = node->state();
+        const QRect r = node->rect();
+        m_tree << QString(depth, u' ') << node->role() << " [" << node->text(QAccessible::Name) << "] ["
+               << node->text(QAccessible::Description) << "] invisible=" << state.invisible
+               << " focusable=" << state.focusable << " focused=" << state.focused << ' ' << r.x() << ',' << r.y()
+               << ' ' << r.width() << 'x' << r.height() << '\n';
+        for (int i = 0; i < node->childCount(); ++i)
+            if (QAccessibleInterface *child = node->child(i))
+                describe(child, depth + 1);
     }
 
     QString m_directory;
     QFile m_wordsFile;
     QTextStream m_words;
+    QFile m_treeFile;
+    QTextStream m_tree;
     bool m_ok = false;
     int m_count = 0;
     testing::FakeClock m_clock{12 * 3600 * 1000, 1};

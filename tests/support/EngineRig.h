@@ -10,6 +10,7 @@
 
 #include "LessonTable.h"
 #include "MainWindowLogic.h"
+#include "TaskNumbers.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -61,25 +62,21 @@ struct EngineRig {
 };
 
 /// The raw draws that make a generator of `kind` draw the given numbers, listed as a pupil would
-/// read them: kind 1 n, coin; kind 2 b, k, coin, e; kind 3 a, n; kind 4 p, q; kinds 5 and 6
-/// coin, a, b.
+/// read them, in the order of `drawnNumbers(kind)`: kind 1 n, coin; kind 2 b, k, coin, e; kind 3
+/// a, n; kind 4 p, q; kinds 5 and 6 coin, a, b.
 inline std::vector<int> drawsFor(int kind, std::span<const int> drawn)
 {
-    std::vector<int> offsets;
-    switch (kind) {
-    case 1: offsets = {1, 0}; break;
-    case 2: offsets = {1, 0, 0, 0}; break;
-    case 3: offsets = {2, 1}; break;
-    case 4: offsets = {1, 2}; break;
-    case 5: offsets = {0, -10, -10}; break;
-    case 6: offsets = {0, -7, -7}; break;
-    default: break;
-    }
-    if (drawn.size() != offsets.size())
-        throw std::logic_error("kind " + std::to_string(kind) + " draws " + std::to_string(offsets.size()) + " numbers");
+    const std::span<const DrawnNumber> numbers = drawnNumbers(kind);
+    if (drawn.size() != numbers.size())
+        throw std::logic_error("kind " + std::to_string(kind) + " draws " + std::to_string(numbers.size()) + " numbers");
     std::vector<int> draws;
-    for (std::size_t i = 0; i < drawn.size(); ++i)
-        draws.push_back(drawn[i] - offsets[i]);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        const NumberRange range = numbers[i].range;
+        if (!range.contains(drawn[i]))
+            throw std::logic_error("kind " + std::to_string(kind) + " never draws " + std::string(numbers[i].name) +
+                                   " = " + std::to_string(drawn[i]));
+        draws.push_back(drawn[i] - range.lowest);
+    }
     return draws;
 }
 

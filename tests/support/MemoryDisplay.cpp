@@ -76,7 +76,7 @@ void MemoryDisplay::setVisible(Item item, bool visible)
     ++m_visibilityChanges[static_cast<std::size_t>(indexOf(item))];
     // Showing or hiding a face box, the panel it lies on, or anything over it repaints its area.
     for (Item box : faceBoxes)
-        if (item == box || item == *form::parentOf(box) || form::liesOver(item, box, *this))
+        if (item == box || item == *form::parentOf(box) || form::liesOver(item, box))
             m_faceLayers[layerOf(box)].clear();
 }
 

@@ -63,6 +63,8 @@ private slots:
     void okShowsItsFocusFrameWhenKeysOpenedTheWindow_data();
     void okShowsItsFocusFrameWhenKeysOpenedTheWindow();
     void theKeyboardComesBackFromTheBlockedMainWindow();
+    void withoutAGivenAboutWindowTheButtonMakesOneAsItGoesDown_data();
+    void withoutAGivenAboutWindowTheButtonMakesOneAsItGoesDown();
 
 private:
     bool openWithTheAboutButton(const std::function<void()> &whileOpen);
@@ -486,6 +488,63 @@ void AboutWindowTest::theKeyboardComesBackFromTheBlockedMainWindow()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!m_about->isVisible());
     }));
+}
+
+namespace {
+
+TFO_programie *madeAboutWindow()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (auto *about = qobject_cast<TFO_programie *>(window))
+            return about;
+    return nullptr;
+}
+
+} // namespace
+
+void AboutWindowTest::withoutAGivenAboutWindowTheButtonMakesOneAsItGoesDown_data()
+{
+    QTest::addColumn<bool>("byKeys");
+    QTest::newRow("clicked") << false;
+    QTest::newRow("Space") << true;
+}
+
+// The program gives its window no About window: the About button makes it as it goes down, so that
+// it is there to open when the button clicks.
+void AboutWindowTest::withoutAGivenAboutWindowTheButtonMakesOneAsItGoesDown()
+{
+    QFETCH(bool, byKeys);
+    m_main.reset();
+    m_about.reset();
+    QCOMPARE(madeAboutWindow(), nullptr);
+    TFormatka4 main;
+    QVERIFY(testing::showActive(main));
+    QWidget *button = main.display().widget(Item::BitBtn11);
+    const QPoint at = button->mapTo(&main, button->rect().center());
+    if (byKeys) {
+        button->setFocus();
+        QTest::keyPress(main.windowHandle(), Qt::Key_Space);
+    } else {
+        QTest::mousePress(main.windowHandle(), Qt::LeftButton, {}, at);
+    }
+    TFO_programie *made = madeAboutWindow();
+    QVERIFY(made);
+    QVERIFY(!made->isVisible());
+
+    bool opened = false;
+    QTimer whileOpen; // within the modal run that the click starts, if any
+    whileOpen.setSingleShot(true);
+    connect(&whileOpen, &QTimer::timeout, this, [&] {
+        opened = QApplication::activeModalWidget() == made;
+        made->done(QDialog::Rejected);
+    });
+    whileOpen.start(0);
+    if (byKeys)
+        QTest::keyRelease(main.windowHandle(), Qt::Key_Space);
+    else
+        QTest::mouseRelease(main.windowHandle(), Qt::LeftButton, {}, at);
+    QVERIFY(opened);
+    QCOMPARE(madeAboutWindow(), made);
 }
 
 ZARNILO_QT_TEST_MAIN(AboutWindowTest)

@@ -6,7 +6,7 @@
 // types next goes nowhere. Only the edits and the buttons take the focus on a click.
 
 #include "QtTestMain.h"
-#include "WindowDriving.h"
+#include "ShownWindowFixture.h"
 
 #include "formatka4_Unit.h"
 #include "LessonTable.h"
@@ -57,41 +57,24 @@ std::optional<QPoint> onTheBackground(QWidget &window)
 
 } // namespace
 
-class ClickFocusTest final : public QObject {
+class ClickFocusTest final : public ShownWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void clicksOnWhatIsNotAnEditOrAButtonLeaveTheFocus_data();
     void clicksOnWhatIsNotAnEditOrAButtonLeaveTheFocus();
 
 private:
-    QWidget *item(Item which) const { return m_window->display().widget(which); }
     QLineEdit *answerEdit() const;
     bool clickKeepsFocus(const QPoint &at, const QString &what);
-
-    std::unique_ptr<TFormatka4> m_window;
 };
-
-void ClickFocusTest::init()
-{
-    m_window = std::make_unique<TFormatka4>();
-    QVERIFY(showActive(*m_window));
-}
-
-void ClickFocusTest::cleanup()
-{
-    m_window.reset();
-}
 
 /// The edit the pupil types the answer into: the first edit in the Tab order that shows whole.
 QLineEdit *ClickFocusTest::answerEdit() const
 {
     for (QWidget *widget = m_window->nextInFocusChain(); widget != m_window.get(); widget = widget->nextInFocusChain()) {
         auto *edit = qobject_cast<QLineEdit *>(widget);
-        if (edit && edit->isVisible() && m_window->childAt(edit->mapTo(m_window.get(), edit->rect().center())) == edit)
+        if (edit && edit->isVisible() && liesOnTopAtItsMiddle(edit))
             return edit;
     }
     return nullptr;
@@ -124,12 +107,12 @@ void ClickFocusTest::clicksOnWhatIsNotAnEditOrAButtonLeaveTheFocus()
     QVERIFY(item(on.explanationPanel)->isVisible());
     QLineEdit *edit = answerEdit();
     QVERIFY(edit);
-    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, edit->mapTo(m_window.get(), edit->rect().center()));
+    QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, middleOf(edit));
     QCOMPARE(QApplication::focusWidget(), edit);
 
     // The worked example where the pupil's eye is: its middle, over its formula.
     const QWidget *example = item(on.explanationPanel);
-    QVERIFY(clickKeepsFocus(example->mapTo(m_window.get(), example->rect().center()), "the worked example"));
+    QVERIFY(clickKeepsFocus(middleOf(example), "the worked example"));
 
     // Every item that shows, but the edits and buttons, and the window's own background. The worked
     // example's reveal goes on meanwhile, as it does while a pupil clicks about.

@@ -200,6 +200,8 @@ void FirstFrameTest::panelsAreMadeAfterTheFirstFrame()
     auto window = openWindow(PanelContents::AfterTheFirstFrame);
     QVERIFY(!window->display().isComplete());
     QVERIFY(!window->findChild<QWidget *>(QStringLiteral("Label7")));
+    QCOMPARE(window->display().whyHidden(Item::Label7), WidgetDisplay::Hidden::NotMadeYet);
+    QCOMPARE(window->display().whyHidden(Item::Panel1), WidgetDisplay::Hidden::ByItsVisibleProperty);
     bool madeBeforeTheFrame = true;
     RightAfterTheFirstFrame firstFrame(window.get(), [&] { madeBeforeTheFrame = window->display().isComplete(); });
     window->show();
@@ -208,6 +210,7 @@ void FirstFrameTest::panelsAreMadeAfterTheFirstFrame()
     // Made in the first idle moment after it, with nobody asking.
     QTRY_VERIFY_WITH_TIMEOUT(window->display().isComplete(), 1000);
     QVERIFY(window->findChild<QWidget *>(QStringLiteral("Label7")));
+    QCOMPARE(window->display().whyHidden(Item::Label7), WidgetDisplay::Hidden::ByItsVisibleProperty); // in Panel1
 }
 
 void FirstFrameTest::fastFirstClickShowsTheLessonWhole_data()

@@ -6,7 +6,7 @@
 // or goes; and none of this changes a pixel of what the pupil sees.
 
 #include "QtTestMain.h"
-#include "WindowDriving.h"
+#include "ShownWindowFixture.h"
 
 #include "FaceBox.h"
 #include "FormPanel.h"
@@ -49,13 +49,10 @@ int faceColouredPixels(const QImage &image)
 
 } // namespace
 
-class OutOfSightTest final : public QObject {
+class OutOfSightTest final : public ShownWindowFixture {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void tabCycleInEachLesson_data();
     void tabCycleInEachLesson();
     void faceOnPanel2IsGoneAfterLesson4AndBack();
@@ -63,30 +60,19 @@ private slots:
     void screenReaderFindsWhatIsOnScreen();
     void hidingWhatIsCoveredChangesNoPixel_data();
     void hidingWhatIsCoveredChangesNoPixel();
+    void theWindowSaysWhyAnItemIsHidden_data();
+    void theWindowSaysWhyAnItemIsHidden();
 
 private:
+    using ShownWindowFixture::item;
     QWidget *item(const QString &name) const { return m_window->findChild<QWidget *>(name); }
-    QWidget *item(Item which) const { return m_window->display().widget(which); }
     void chooseLesson(int lesson, const QString &subPanel = {});
     void drawLongLesson2Task();
     void type(const QString &text);
     QImage grabOf(QWidget *widget) const;
     QStringList tabWalk(Qt::Key key, qsizetype steps);
     void waitForPainterTicks(int ticks);
-
-    std::unique_ptr<TFormatka4> m_window;
 };
-
-void OutOfSightTest::init()
-{
-    m_window = std::make_unique<TFormatka4>();
-    QVERIFY(showActive(*m_window));
-}
-
-void OutOfSightTest::cleanup()
-{
-    m_window.reset();
-}
 
 /// Clicks the lesson's button, again until the generator has shown the wanted sub-panel: each
 /// task is drawn from the clock, so a few milliseconds later comes another draw.
@@ -288,7 +274,7 @@ void OutOfSightTest::screenReaderFindsWhatIsOnScreen()
         const bool read = qobject_cast<QLabel *>(w) || qobject_cast<QLineEdit *>(w) || qobject_cast<QPushButton *>(w);
         if (!read || invisible(w) || w->width() == 0)
             continue;
-        for (QWidget *over = m_window->childAt(w->mapTo(m_window.get(), w->rect().center()));
+        for (QWidget *over = whatLiesAt(middleOf(w));
              over && over != w && !over->isAncestorOf(w); over = over->parentWidget())
             QVERIFY2(!qobject_cast<FormPanel *>(over),
                      qPrintable(w->objectName() + " is reported showing under " + over->objectName()));
@@ -322,6 +308,34 @@ void OutOfSightTest::hidingWhatIsCoveredChangesNoPixel()
         item(name)->show();
     }
     QCOMPARE(grabOf(slot), asShown);
+}
+
+void OutOfSightTest::theWindowSaysWhyAnItemIsHidden_data()
+{
+    using Hidden = WidgetDisplay::Hidden;
+    QTest::addColumn<int>("lesson"); // 0: none chosen yet
+    QTest::addColumn<Item>("item");
+    QTest::addColumn<Hidden>("why");
+    QTest::newRow("a lesson button") << 1 << Item::BitBtn1 << Hidden::No;
+    QTest::newRow("the answer edit in lesson 1") << 1 << Item::MaskEdit1 << Hidden::No;
+    QTest::newRow("lesson 3's fraction in lesson 1") << 1 << Item::Label22 << Hidden::ByItsVisibleProperty;
+    QTest::newRow("the exercise panel before any lesson") << 0 << Item::Panel2 << Hidden::ByItsVisibleProperty;
+    QTest::newRow("an item in it before any lesson") << 0 << Item::BitBtn4 << Hidden::ByItsVisibleProperty;
+    QTest::newRow("Panel2 under lesson 4's Panel12") << 4 << Item::Panel2 << Hidden::UnderAPanel;
+    QTest::newRow("Panel2's tick under Panel12") << 4 << Item::BitBtn4 << Hidden::UnderAPanel;
+    QTest::newRow("the answer edit under a sub-panel") << 5 << Item::MaskEdit1 << Hidden::UnderAPanel;
+    QTest::newRow("the tick, above the sub-panels") << 6 << Item::BitBtn4 << Hidden::No;
+}
+
+void OutOfSightTest::theWindowSaysWhyAnItemIsHidden()
+{
+    QFETCH(int, lesson);
+    QFETCH(Item, item);
+    QFETCH(WidgetDisplay::Hidden, why);
+    if (lesson)
+        chooseLesson(lesson);
+    QCOMPARE(m_window->display().whyHidden(item), why);
+    QCOMPARE(this->item(item)->isVisible(), why == WidgetDisplay::Hidden::No);
 }
 
 ZARNILO_QT_TEST_MAIN(OutOfSightTest)

@@ -6,16 +6,25 @@
 
 #include "Pictures.h"
 
-#include "PixelArt.h"
-
 namespace zarnilo::pictures {
 
 namespace {
 
 // The card covers columns 2–28 and rows 5–27, cut by two pixels at its corners. The italic x
 // lies in columns 10–17, rows 15–21; the raised 2 in columns 17–22, rows 9–16, its foot along
-// row 16. Coloured pixels smooth the strokes' edges.
-constexpr std::string_view iconArt[] = {
+// row 16. Coloured pixels smooth the strokes' edges. An XPM image, as QImage reads it: size,
+// colour count and characters a pixel, a line for each colour, then a string for each row.
+// clang-format off
+constexpr const char *iconXpm[] = {
+    "32 32 8 1",
+    ". c None", // transparent
+    "w c #FFFFFF", // white
+    "# c #000000", // black
+    "s c #C0C0C0", // silver
+    "o c #808000", // olive
+    "t c #008080", // teal
+    "m c #800000", // maroon
+    "n c #000080", // navy
     "................................", //  0
     "................................",
     "................................",
@@ -49,30 +58,21 @@ constexpr std::string_view iconArt[] = {
     "................................", // 30
     "................................",
 };
-
-constexpr PaletteEntry iconPalette[] = {
-    {'.', 0x00000000}, // transparent
-    {'w', 0xFFFFFFFF}, // white
-    {'#', 0xFF000000}, // black
-    {'s', 0xFFC0C0C0}, // silver
-    {'o', 0xFF808000}, // olive
-    {'t', 0xFF008080}, // teal
-    {'m', 0xFF800000}, // maroon
-    {'n', 0xFF000080}, // navy
-};
+// clang-format on
 
 } // namespace
 
 QImage mainIcon()
 {
-    return fromArt(iconArt, iconPalette, QImage::Format_ARGB32_Premultiplied);
+    return QImage(iconXpm).convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage mainIcon(int size)
 {
     if (size <= 0 || size % mainIconSize != 0)
         return {};
-    return stretched(mainIcon(), QSize(size, size));
+    // A whole multiple: Qt's nearest-neighbour scaling makes each pixel a square block.
+    return mainIcon().scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 } // namespace zarnilo::pictures

@@ -19,8 +19,22 @@ using form::Picture;
 // A glossy warm-grey ball lit from the upper left: a bright spot at columns 4–5, rows 5–6, a
 // small reflection low on the right at column 12, row 11, and the darkest pixels on the lower-left
 // and upper-right rim. The rim pixels are blends with the ground that stay just off its colour,
-// so they are drawn when the ground is left out. Column 16 is ground only.
-constexpr std::string_view sphereArt[] = {
+// so they are drawn when the ground is left out. Column 16 is ground only. An XPM image, as QImage
+// reads it: size, colour count and characters a pixel, a line for each colour, then the rows.
+// clang-format off
+constexpr const char *sphereXpm[] = {
+    "17 16 33 1",
+    ". c #ECE9D8", // the ground, also the bottom-left pixel: left out on the buttons
+    "@ c #FAFADD", "A c #F3F2D6", "B c #F0EFD2", "C c #E9E8CB", // the bright spot
+    "* c #FFFFD4", // the reflection low on the right
+    "# c #666358", // the darkest rim
+    // from the pale blends at the rim through the mid tones ('m') to dark olive grey
+    "a c #E9E6D5", "b c #DAD7C4", "c c #D7D3B9", "d c #D0CCB2", "e c #CCC8AE",
+    "f c #CAC5AB", "g c #C5C0A7", "h c #C3BDA4", "i c #BFBAA4", "j c #BFB9A1",
+    "k c #BEB8A0", "l c #BCB69F", "m c #B9B39C", "n c #B5B09A", "o c #AEA992",
+    "p c #A5A08B", "q c #A09C8A", "r c #9C9885", "s c #96917C", "t c #8F8A78",
+    "u c #8C8773", "v c #888370", "w c #827D6B", "x c #797464", "y c #6E6A5C",
+    "z c #686558",
     "....acipttpb.....",
     "..abdfhnptxzra...",
     ".abccdfjorvxzta..",
@@ -37,21 +51,6 @@ constexpr std::string_view sphereArt[] = {
     ".at#zyxvtrolgca..",
     "..ar#zyxwuspda...",
     "....bqxzxvnb.....",
-};
-
-// clang-format off
-constexpr PaletteEntry spherePalette[] = {
-    {'.', 0xECE9D8}, // the ground, also the bottom-left pixel: left out on the buttons
-    {'@', 0xFAFADD}, {'A', 0xF3F2D6}, {'B', 0xF0EFD2}, {'C', 0xE9E8CB}, // the bright spot
-    {'*', 0xFFFFD4}, // the reflection low on the right
-    {'#', 0x666358}, // the darkest rim
-    // from the pale blends at the rim through the mid tones ('m') to dark olive grey
-    {'a', 0xE9E6D5}, {'b', 0xDAD7C4}, {'c', 0xD7D3B9}, {'d', 0xD0CCB2}, {'e', 0xCCC8AE},
-    {'f', 0xCAC5AB}, {'g', 0xC5C0A7}, {'h', 0xC3BDA4}, {'i', 0xBFBAA4}, {'j', 0xBFB9A1},
-    {'k', 0xBEB8A0}, {'l', 0xBCB69F}, {'m', 0xB9B39C}, {'n', 0xB5B09A}, {'o', 0xAEA992},
-    {'p', 0xA5A08B}, {'q', 0xA09C8A}, {'r', 0x9C9885}, {'s', 0x96917C}, {'t', 0x8F8A78},
-    {'u', 0x8C8773}, {'v', 0x888370}, {'w', 0x827D6B}, {'x', 0x797464}, {'y', 0x6E6A5C},
-    {'z', 0x686558},
 };
 // clang-format on
 
@@ -214,7 +213,7 @@ QImage picture(form::Picture which)
 {
     switch (which) {
     case Picture::Sphere:
-        return fromArt(sphereArt, spherePalette);
+        return QImage(sphereXpm).convertToFormat(QImage::Format_RGB32);
     case Picture::Arrow: // the arrow glyph is, pixel for pixel, the right arrow
         return arrowPicture(Picture::RightArrow);
     case Picture::Tick:
@@ -241,16 +240,18 @@ QImage withoutBottomLeftColour(const QImage &image)
 {
     if (image.isNull())
         return {};
-    const QRgb key = transparentColour(image);
-    QImage result = image.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < result.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
-        for (int x = 0; x < result.width(); ++x)
-            line[x] = (line[x] & RGB_MASK) == key ? 0u : (line[x] | ~RGB_MASK);
-    }
-    return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage opaque = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb key = transparentColour(image) | ~RGB_MASK; // as an opaque image holds it
+    QImage kept = opaque.createMaskFromColor(key, Qt::MaskOutColor);
+    kept.setColorTable({qRgba(0, 0, 0, 0), qRgba(0, 0, 0, 255)}); // read as alpha: left out, kept
+    QImage result = opaque.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    result.setAlphaChannel(kept.convertToFormat(QImage::Format_Alpha8));
+    return result;
 }
 
+// By hand: Qt's nearest-neighbour scaling (QImage::scaled with Qt::FastTransformation) takes its
+// pixels elsewhere than under the target pixels' centres (four rows made six: Qt's 0 0 1 2 2 3,
+// the centres' 0 1 1 2 3 3), which would move pixels of the braces and arrows as they are drawn.
 QImage stretched(const QImage &image, QSize size)
 {
     if (image.isNull() || size.isEmpty())
