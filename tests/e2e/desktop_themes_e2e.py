@@ -45,6 +45,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 import screen_image  # noqa: E402
 import x11_driving  # noqa: E402
@@ -235,9 +236,7 @@ class Session:
                            env=self.environment, check=True, timeout=10)
 
     def close(self):
-        if self.bus:
-            self.bus.terminate()
-            self.bus.wait(10)
+        child_processes.end(self.bus)
 
 
 class Started:
@@ -258,13 +257,7 @@ class Started:
             return output.read().splitlines()
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        child_processes.end(self.process)
 
 
 class Witness(Started):

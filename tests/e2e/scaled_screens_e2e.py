@@ -27,6 +27,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 import x11_driving  # noqa: E402
 from x11_driving import click, xdotool  # noqa: E402
@@ -79,12 +80,7 @@ class Program:
         self.process = subprocess.Popen([path], env=env)
 
     def stop(self):
-        self.process.terminate()
-        try:
-            self.process.wait(5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        child_processes.end(self.process)
 
 
 def open_about(main, scale, by_keyboard=False):
