@@ -46,7 +46,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import nested_compositor  # noqa: E402
 import x11_driving  # noqa: E402
-from nested_compositor import Compositor, Failure, ProgramWindow, WaylandProgram, X11Program  # noqa: E402
+from nested_compositor import Compositor, Failure, ProgramWindow, X11Program  # noqa: E402
 
 SCREEN = (1024, 768)                                 # mutter's window takes 800 x 600 of it
 MAIN = (731, 489)
@@ -157,28 +157,13 @@ def check_about_window(camera, mutter_, main, references, report):
 def check_mutter(program, camera, folder, references, report):
     start_ref = references[0]
     mutter_ = mutter(folder)
-    run = None
-    try:
-        run = WaylandProgram(program, mutter_, folder, "mutter", XDG_CURRENT_DESKTOP="GNOME")
-        x11_driving.xdotool("mousemove", *mutter_.park)  # mutter draws the pointer where it last saw it
-        try:
-            main_place, _ = camera.wait_for(start_ref, "mutter-start", seconds=30)
-        except AssertionError as failure:
-            run.ensure_running("at start")
-            raise Failure(f"under mutter the start screen is not the X11 one: {failure}") from None
-        number = run.toplevel_titled("Zarnilo")
-        if number is None:
-            raise Failure(f"no xdg_toplevel titled Zarnilo: the program did not run on Wayland (see {run.log_path})")
-        main = ProgramWindow(run, number, main_place)
-        report.append(f"mutter, no variable of ours: xdg_toplevel@{number}; the start screen is the X11 one "
-                      f"pixel for pixel, at {main_place}")
+    with nested_compositor.program_under(mutter_, program, camera, folder, "mutter", start_ref, seconds=30,
+                                         XDG_CURRENT_DESKTOP="GNOME") as main:
+        report.append(f"mutter, no variable of ours: xdg_toplevel@{main.toplevel}; the start screen is the X11 one "
+                      f"pixel for pixel, at {main.place}")
         nested_compositor.check_maximise(camera, mutter_, main, start_ref, "main window", report,
                                          button_may_be_missing=True)
         check_about_window(camera, mutter_, main, references, report)
-    finally:
-        if run:
-            run.stop()
-        mutter_.stop()
 
 
 def on_display(args, camera, folder, report):

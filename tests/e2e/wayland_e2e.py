@@ -45,7 +45,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import nested_compositor  # noqa: E402
 import x11_driving  # noqa: E402
-from nested_compositor import Compositor, Failure, ProgramWindow, WaylandProgram, X11Program  # noqa: E402
+from nested_compositor import Compositor, Failure, ProgramWindow, X11Program  # noqa: E402
 
 OUTPUT = (1600, 1100)                                # weston's output, in pixels at every scale
 SCREEN = (OUTPUT[0] + 64, OUTPUT[1] + 64)            # the X screen, with room outside weston's window
@@ -121,20 +121,6 @@ def weston(folder, scale):
                 f"--width={OUTPUT[0] // scale}", f"--height={OUTPUT[1] // scale}", f"--socket={socket}",
                 f"--config={config}"]
     return Compositor("weston", command, folder, f"weston-{scale}x.log")
-
-
-def start_program(program, compositor, camera, folder, label, start_ref):
-    """The program under `compositor`: its run, and its main window once it shows the start screen."""
-    run = WaylandProgram(program, compositor, folder, label)
-    try:
-        place, _ = camera.wait_for(start_ref, f"wayland-start-{label}")
-    except AssertionError as failure:
-        run.ensure_running("at start")
-        raise Failure(f"under weston the start screen is not the X11 one: {failure}") from None
-    main = run.toplevel_titled("Zarnilo")
-    if main is None:
-        raise Failure(f"no xdg_toplevel titled Zarnilo: the program did not run on Wayland (see {run.log_path})")
-    return run, ProgramWindow(run, main, place)
 
 
 def check_maximise(camera, weston_, window, reference, context, report):
@@ -216,34 +202,21 @@ def check_about_window(camera, weston_, main, about_ref, report):
 
 def check_wayland(program, camera, folder, start_ref, about_ref, report):
     weston_ = weston(folder, 1)
-    run = None
-    try:
-        run, main = start_program(program, weston_, camera, folder, "1x", start_ref)
+    with nested_compositor.program_under(weston_, program, camera, folder, "1x", start_ref) as main:
         report.append(f"Wayland, no variable of ours: xdg_toplevel@{main.toplevel}; the start screen is the X11 one "
                       f"pixel for pixel, at {main.place}")
         check_maximise(camera, weston_, main, start_ref, "main window", report)
         play_lesson_by_keys(camera, weston_, main, report)
         check_about_window(camera, weston_, main, about_ref, report)
-        errors = [line for line in run.protocol().splitlines() if "error" in line.lower()]
+        errors = [line for line in main.run.protocol().splitlines() if "error" in line.lower()]
         if errors:
-            raise Failure(f"protocol errors (see {run.log_path}): {errors[:3]}")
-    finally:
-        if run:
-            run.stop()
-        weston_.stop()
+            raise Failure(f"protocol errors (see {main.run.log_path}): {errors[:3]}")
 
 
 def check_wayland_scale_2(program, camera, folder, start_ref, report):
-    weston_ = weston(folder, 2)
-    run = None
-    try:
-        run, main = start_program(program, weston_, camera, folder, "2x", start_ref)
+    with nested_compositor.program_under(weston(folder, 2), program, camera, folder, "2x", start_ref) as main:
         report.append(f"weston at scale 2: the start screen is the X11 one at QT_SCALE_FACTOR=2 pixel for pixel, "
                       f"at {main.place}")
-    finally:
-        if run:
-            run.stop()
-        weston_.stop()
 
 
 def on_display(args, camera, folder, report):

@@ -15,6 +15,7 @@ the program the pointer, and tells a click that never reached it from one it ign
 """
 
 import argparse
+import contextlib
 import os
 import re
 import shutil
@@ -252,17 +253,6 @@ class X11Program:
             raise Failure(f'X11: no window "{title}" within {seconds} s')
         return found
 
-    def _new_window(self, shown_before, deadline):
-        while True:
-            new = x11_driving.every_shown_window() - shown_before
-            if len(new) == 1:
-                return new.pop()
-            self._ensure_running()
-            if time.monotonic() > deadline:
-                raise Failure(f"{self.name} shows no X window of its own, or more than one ({sorted(new)}; "
-                              f"see {self.log.name})")
-            time.sleep(0.1)
-
     def _ensure_running(self):
         if self.process.poll() is not None:
             raise Failure(f"X11: the program ended with status {self.process.returncode}")
@@ -277,6 +267,29 @@ class X11Program:
     def __exit__(self, *_):
         child_processes.end(self.process)
         shutil.rmtree(self.env["XDG_RUNTIME_DIR"], ignore_errors=True)
+
+
+@contextlib.contextmanager
+def program_under(compositor, program, camera, folder, label, start_ref, seconds=20, **environment):
+    """The program started under `compositor`, as its main window (a ProgramWindow) once it shows
+    the start screen of `start_ref`; the program and the compositor end with the block."""
+    run = None
+    try:
+        run = WaylandProgram(program, compositor, folder, label, **environment)
+        x11_driving.xdotool("mousemove", *compositor.park)  # clear of the windows, where the compositor draws it
+        try:
+            place, _ = camera.wait_for(start_ref, f"{compositor.name}-start-{label}", seconds)
+        except AssertionError as failure:
+            run.ensure_running("at start")
+            raise Failure(f"under {compositor.name} the start screen is not the X11 one: {failure}") from None
+        number = run.toplevel_titled("Zarnilo")
+        if number is None:
+            raise Failure(f"no xdg_toplevel titled Zarnilo: the program did not run on Wayland (see {run.log_path})")
+        yield ProgramWindow(run, number, place)
+    finally:
+        if run:
+            run.stop()
+        compositor.stop()
 
 
 def check_maximise(camera, compositor, window, reference, context, report, button_may_be_missing=False):

@@ -84,6 +84,12 @@ def focused_window():
     return int(found.stdout) if found.returncode == 0 and found.stdout.strip().isdigit() else None
 
 
+def window_pid(window):
+    """The process id a window names as its own (_NET_WM_PID), or None."""
+    found = subprocess.run(["xdotool", "getwindowpid", str(window)], capture_output=True, text=True, timeout=30)
+    return int(found.stdout) if found.returncode == 0 and found.stdout.strip().isdigit() else None
+
+
 def root_window():
     return int(xdotool("search", "--maxdepth", "0", "--name", "").split()[0])
 
@@ -109,13 +115,13 @@ def screen_size():
 
 
 def spot_off(window):
-    """A place on the screen outside the window, a corner of the screen where one lies outside it."""
+    """A corner of the screen outside the window, or None where the window covers the whole screen."""
     x, y, width, height = geometry(window)
     screen_width, screen_height = screen_size()
     for spot in ((screen_width - 1, screen_height - 1), (0, screen_height - 1), (screen_width - 1, 0), (0, 0)):
         if not (x <= spot[0] < x + width and y <= spot[1] < y + height):
             return spot
-    raise NeverReached(f"the window {window} covers the whole screen: the pointer cannot come into it from outside")
+    return None
 
 
 # ---- what a click or key is aimed at ------------------------------------------------------------
@@ -125,6 +131,7 @@ class X11Window:
 
     def __init__(self, window):
         self.window = int(window)
+        self._pid = None
 
     def x11_window(self):
         """The X window that takes the X events meant for the program."""
@@ -140,7 +147,16 @@ class X11Window:
         return pointer()[1] == self.window
 
     def has_focus(self):
-        return focused_window() == self.window
+        """Whether the focus is on this window or another of the same program (its About window)."""
+        focus = focused_window()
+        if focus is None or focus == self.window:
+            return focus == self.window
+        return self.pid() is not None and window_pid(focus) == self.pid()
+
+    def pid(self):
+        if self._pid is None:
+            self._pid = window_pid(self.window)
+        return self._pid
 
     def pressed(self, mark):
         """Whether the program was given the press since `mark`: on X11 the server gives a press to
@@ -169,11 +185,16 @@ def wait_until(condition, seconds=None):
 
 # ---- a hand's click and keys ----------------------------------------------------------------------
 
-def click_on_screen(place, then=(), into=None):
+def click_on_screen(place, then=(), into=None, before_press=None):
     """A hand's left click at `place` on the screen: the pointer comes from outside the window that
     shows there (or the target `into`, a window id or a target), waits until the program has it,
     presses, holds and releases; `then`: xdotool commands after it, such as moving the pointer
-    away. NeverReached when the program never has the pointer, or is never given the press."""
+    away; `before_press`, if given, is called just before the press. NeverReached when the program
+    never has the pointer, or is never given the press.
+
+    Where a window covers the whole screen the pointer cannot come from outside it; the X server
+    itself tells a window that the pointer is in it when it maps under the pointer, so on X11 the
+    click goes on; a compositor needs a screen larger than its window."""
     if into is None:
         xdotool("mousemove", "--sync", *place)
         into = pointer()[1]
@@ -181,39 +202,44 @@ def click_on_screen(place, then=(), into=None):
             raise NeverReached(f"the click at {place} never reached the program: no window there")
     target = as_target(into)
     mark = target.mark()
-    xdotool("mousemove", "--sync", *spot_off(target.x11_window()))
+    outside = spot_off(target.x11_window())
+    if outside is not None:
+        xdotool("mousemove", "--sync", *outside)
     xdotool("mousemove", "--sync", *place)
     if not wait_until(lambda: target.has_pointer(mark)):
         raise NeverReached(f"the click at {place} never reached the program: it never had the pointer "
                            f"within {PATIENCE:.0f} s ({target.where_things_are()})")
+    if before_press:
+        before_press()
     xdotool("mousedown", "1", "sleep", HOLD, "mouseup", "1", *then)
     if not wait_until(lambda: target.pressed(mark)):
         raise NeverReached(f"the click at {place} never reached the program: it had the pointer, but was "
                            f"given no press within {PATIENCE:.0f} s ({target.where_things_are()})")
 
 
-def click(window, place, scale=1.0, then=()):
+def click(window, place, scale=1.0, then=(), before_press=None):
     """A hand's left click at `place`, in the window's pixels at scale 1, on a window (an id or a
-    target) drawn at `scale`; `then` as for click_on_screen."""
+    target) drawn at `scale`; `then` and `before_press` as for click_on_screen."""
     target = as_target(window)
     x, y = target.origin()
-    click_on_screen((x + round(place[0] * float(scale)), y + round(place[1] * float(scale))), then, target)
+    click_on_screen((x + round(place[0] * float(scale)), y + round(place[1] * float(scale))), then, target,
+                    before_press)
 
 
-def wait_for_focus(window):
+def wait_for_focus(window, what="keys"):
     """Waits until the program's window (an id or a target) has the keyboard focus; NeverReached
-    when it never comes."""
+    when it never comes, and the `what` are then not pressed."""
     target = as_target(window)
     if not wait_until(target.has_focus):
-        raise NeverReached(f"keys would never reach the program: its window never had the focus within "
-                           f"{PATIENCE:.0f} s ({target.where_things_are()})")
+        raise NeverReached(f"{what} never reached the program: its window never had the focus within "
+                           f"{PATIENCE:.0f} s, and they were not pressed ({target.where_things_are()})")
 
 
 def type_text(text, delay=40, window=None):
     """Types `text` where the focus is; given the program's window (an id or a target), once that
     has the focus."""
     if window is not None:
-        wait_for_focus(window)
+        wait_for_focus(window, f"the text {text!r}")
     # "--": a text such as "-3" is typed, not read as an option.
     xdotool("type", "--delay", delay, "--", text)
 
@@ -221,5 +247,5 @@ def type_text(text, delay=40, window=None):
 def key(*names, delay=40, window=None):
     """Presses keys where the focus is; given the program's window, once that has the focus."""
     if window is not None:
-        wait_for_focus(window)
+        wait_for_focus(window, f"the keys {' '.join(names)}")
     xdotool("key", "--delay", delay, *names)
