@@ -23,6 +23,8 @@ import sys
 import tempfile
 import time
 
+import child_processes
+
 SCREEN = "1024x768x24"
 START_SECONDS = 30
 
@@ -64,13 +66,7 @@ def run(screen, arguments):
                 return 1
             return subprocess.run(arguments, env=dict(os.environ, DISPLAY=f":{number}")).returncode
         finally:
-            if server.poll() is None:
-                server.terminate()
-                try:
-                    server.wait(10)
-                except subprocess.TimeoutExpired:
-                    server.kill()
-                    server.wait()
+            child_processes.end(server)
 
 
 def main():
