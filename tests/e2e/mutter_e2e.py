@@ -57,13 +57,16 @@ CLEAR_OF_ABOUT = (700, 470)                          # the main window's lower r
 # The clicked About button keeps the focus when its window closes; away and back with the keys,
 # and Space opens the About window as a pupil at the keyboard opens it.
 BY_KEYS = ("shift+Tab", "Tab", "space")
+# What GNOME tells the programs it starts, on X11 as on Wayland: Qt takes a platform theme for it
+# (GTK's where qt6-gtk-platformtheme is installed), whose palette the reference must share.
+GNOME = {"XDG_CURRENT_DESKTOP": "GNOME"}
 
 
 # ---- X11: the reference -------------------------------------------------------------------------
 
 def x11_reference(program, camera):
     """The start screen, and the About window opened by a click and by keys, on bare X11."""
-    with X11Program(program) as x11:
+    with X11Program(program, **GNOME) as x11:
         main = x11.find_window("Zarnilo")
         # Bare Xvfb has no window manager: a click on the heading gives the window the focus.
         x11.click(main, HEADING)
@@ -136,8 +139,16 @@ def check_about_window(camera, mutter_, main, references, report):
                   f"dialog protocol {'used' if dialog_protocol else 'not offered (Qt before 6.8 or mutter before 46)'}")
 
     # OK draws its focus frame only while its window has the keyboard: the frame, gone when the
-    # click took the keyboard away, must come back by itself.
-    mutter_.click(main, CLEAR_OF_ABOUT)
+    # click took the keyboard away, must come back by itself. mutter 48 holds a modal dialog's
+    # parent back from the pointer altogether: there the click never reaches the program.
+    try:
+        mutter_.click(main, CLEAR_OF_ABOUT)
+        clicked = "the click reached the blocked main window"
+    except x11_driving.NeverReached as never:
+        if not dialog_protocol:
+            raise
+        clicked = f"mutter kept the click from the main window under its modal dialog ({str(never)[:60]}...)"
+    report.append(clicked)
     try:
         camera.wait_for(by_keys, "about-after-click-on-main", seconds=5)
     except AssertionError as failure:
@@ -158,7 +169,7 @@ def check_mutter(program, camera, folder, references, report):
     start_ref = references[0]
     mutter_ = mutter(folder)
     with nested_compositor.program_under(mutter_, program, camera, folder, "mutter", start_ref, seconds=30,
-                                         XDG_CURRENT_DESKTOP="GNOME") as main:
+                                         **GNOME) as main:
         report.append(f"mutter, no variable of ours: xdg_toplevel@{main.toplevel}; the start screen is the X11 one "
                       f"pixel for pixel, at {main.place}")
         nested_compositor.check_maximise(camera, mutter_, main, start_ref, "main window", report,

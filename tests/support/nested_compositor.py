@@ -43,6 +43,7 @@ MAXIMISE_FROM_RIGHT, MAXIMISE_ABOVE = 40, 15
 SEAT_EVENT = re.compile(r"^(?!.*->).*\b(wl_pointer|wl_keyboard)[@#]\d+\.(enter|leave|button)\((.*)\)\s*$", re.M)
 SURFACE = re.compile(r"wl_surface[@#](\d+)")
 LEFT_BUTTON = "272"  # BTN_LEFT
+SESSION_BUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "session_bus_without_services.conf")
 
 
 class Failure(Exception):
@@ -186,8 +187,8 @@ def surface_of(protocol, toplevel):
 class ProgramWindow:
     """A window of the program under the compositor, at `place` on the screen (read from a
     screenshot), as a target of x11_driving's hand: it has the pointer once the compositor told the
-    program the pointer entered its surface, the keyboard likewise; a press reached it when the
-    program was told of the button."""
+    program the pointer entered its surface, the keyboard likewise; a click reached it when the
+    program was told of the press."""
 
     def __init__(self, run, toplevel, place):
         self.run, self.toplevel, self.place = run, toplevel, place
@@ -219,8 +220,10 @@ class ProgramWindow:
         return self._entered(self._last("wl_pointer", mark))
 
     def pressed(self, mark):
+        # The press is what reaches the program: a compositor takes the release itself when the
+        # press made the program ask for a move (a press on the title bar away from its buttons).
         buttons = [e[2].split(", ")[-2:] for e in self.run.seat_events(mark) if e[:2] == ("wl_pointer", "button")]
-        return [LEFT_BUTTON, "1"] in buttons and [LEFT_BUTTON, "0"] in buttons
+        return [LEFT_BUTTON, "1"] in buttons
 
     def has_focus(self):
         # xdotool's keys go to the compositor's X window first, and from it to the program.
@@ -237,12 +240,14 @@ class ProgramWindow:
 # ---- the two sides: X11 and Wayland ------------------------------------------------------------
 
 class X11Program:
-    """The program on the bare X display, for the reference pictures: `with X11Program(...) as p`."""
+    """The program on the bare X display, for the reference pictures: `with X11Program(...) as p`.
+    `desktop`: the variables of the desktop the Wayland side runs in (XDG_CURRENT_DESKTOP), so that
+    Qt takes the same platform theme, and with it the same palette, on both sides."""
 
-    def __init__(self, program, scale=1):
+    def __init__(self, program, scale=1, **desktop):
         self.env = {k: v for k, v in os.environ.items() if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
         self.env.update(QT_QPA_PLATFORM="xcb", XDG_SESSION_TYPE="x11",
-                        XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="zarnilo-x11-"))
+                        XDG_RUNTIME_DIR=tempfile.mkdtemp(prefix="zarnilo-x11-"), **desktop)
         if scale != 1:
             self.env["QT_SCALE_FACTOR"] = str(scale)
         self.process = subprocess.Popen([program], env=self.env)
@@ -326,7 +331,8 @@ def main(script, name, screen, tools, packages, on_display, in_dbus_session=Fals
     """The command line of a compositor test. `on_display(args, camera, folder, report)` runs its
     checks on the virtual display (`screen`, "WIDTHxHEIGHT"), raising Failure, AssertionError or
     NeverReached for what it finds wrong; `tools` beyond Xvfb, xdotool and import, with their
-    Debian `packages`, must be installed."""
+    Debian `packages`, must be installed. `in_dbus_session`: inside a D-Bus session of its own,
+    one that starts no service on demand (session_bus_without_services.conf)."""
     parser = argparse.ArgumentParser()
     parser.add_argument("program")
     parser.add_argument("--shots", help="where the screenshots and logs of a failure are kept")
@@ -343,7 +349,7 @@ def main(script, name, screen, tools, packages, on_display, in_dbus_session=Fals
         return status
     command = virtual_display.command(f"{screen}x24")
     if in_dbus_session:
-        command += ["dbus-run-session", "--"]
+        command += ["dbus-run-session", f"--config-file={SESSION_BUS}", "--"]
     command += [sys.executable, os.path.abspath(script), os.path.abspath(args.program), "--on-display"]
     if args.shots:
         command += ["--shots", os.path.abspath(args.shots)]

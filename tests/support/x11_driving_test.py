@@ -12,8 +12,8 @@ its own, against plain X windows that record what reaches them:
 * keys wait for the window to have the focus, fail with "never reached" when it never comes, and
   reach the window once it has it;
 * under a compositor, the program's protocol log decides: the pointer counts only when it entered
-  the surface of the window aimed at and has not left it, and a press only when the program was
-  told of both press and release (nested_compositor.ProgramWindow, on logs as libwayland 1.21 and
+  the surface of the window aimed at and has not left it, and a click only when the program was
+  told of the left button's press (nested_compositor.ProgramWindow, on logs as libwayland 1.21 and
   1.23 write them).
 
 Usage: x11_driving_test.py. Exit status: 0 passed, 1 failed, 77 skipped without Xvfb or xdotool
@@ -206,19 +206,21 @@ def protocol_log_decides(report):
         if main.has_pointer(mark):
             raise AssertionError(f"the pointer counted as on the main window after it left ({sign})")
         run.add(f"[5.0] {queue}wl_pointer{sign}3.enter(8, wl_surface{sign}16, 60.000000, 56.000000)",
-                f"[5.1] {queue}wl_pointer{sign}3.button(9, 4711, 272, 1)")
+                f"[5.1] {queue}wl_pointer{sign}3.button(9, 4711, 273, 1)",
+                f"[5.2] {queue}wl_pointer{sign}3.button(10, 4811, 272, 0)")
         if not main.has_pointer(mark) or main.pressed(mark):
-            raise AssertionError(f"a press without its release counted as a click, or the pointer was lost ({sign})")
-        run.add(f"[5.2] {queue}wl_pointer{sign}3.button(10, 4811, 272, 0)")
-        if not main.pressed(mark) or main.pressed(run.mark()):
-            raise AssertionError(f"the press and release were not read, or were read before their mark ({sign})")
+            raise AssertionError(f"a right button's press or a release alone counted as a click ({sign})")
+        pressed_at = run.mark()
+        run.add(f"[5.3] {queue}wl_pointer{sign}3.button(11, 4911, 272, 1)")
+        if not main.pressed(pressed_at) or main.pressed(run.mark()):
+            raise AssertionError(f"the press was not read, or was read before its mark ({sign})")
         # the About window closed and opened again: its objects are made anew, under new numbers
         run.add(f"[6.0]  -> xdg_wm_base{sign}17.get_xdg_surface(new id xdg_surface{sign}30, wl_surface{sign}33)",
                 f"[6.1]  -> xdg_surface{sign}30.get_toplevel(new id xdg_toplevel{sign}31)")
         if about.surface() != "33":
             raise AssertionError(f"the About window made again reads as surface {about.surface()}, not 33")
     report.append("protocol log: the pointer on the window aimed at only, lost when it leaves, a click only with "
-                  "its press and release, the surface of a window made again (libwayland 1.21 and 1.23 lines)")
+                  "its left press, the surface of a window made again (libwayland 1.21 and 1.23 lines)")
 
 
 def on_display():
