@@ -68,12 +68,16 @@ class Compositor:
         shown_before = x11_driving.every_shown_window()
         self.process = subprocess.Popen(command(self.runtime, self.socket), env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
-        deadline = time.monotonic() + seconds
-        while not os.path.exists(os.path.join(self.runtime, self.socket)):
-            if self.process.poll() is not None or time.monotonic() > deadline:
-                raise Failure(f"{name} did not start (see {self.log.name})")
-            time.sleep(0.1)
-        self.window = self._new_window(shown_before, deadline)
+        try:
+            deadline = time.monotonic() + seconds
+            while not os.path.exists(os.path.join(self.runtime, self.socket)):
+                if self.process.poll() is not None or time.monotonic() > deadline:
+                    raise Failure(f"{name} did not start (see {self.log.name})")
+                time.sleep(0.1)
+            self.window = self._new_window(shown_before, deadline)
+        except BaseException:
+            self.stop()  # no one else knows of it yet
+            raise
         x, y, width, height = x11_driving.geometry(self.window)
         # Where the pointer waits between clicks: inside the compositor, which draws it there,
         # clear of the program's windows.

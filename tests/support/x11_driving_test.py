@@ -14,7 +14,8 @@ its own, against plain X windows that record what reaches them:
 * under a compositor, the program's protocol log decides: the pointer counts only when it entered
   the surface of the window aimed at and has not left it, and a click only when the program was
   told of the left button's press (nested_compositor.ProgramWindow, on logs as libwayland 1.21 and
-  1.23 write them).
+  1.23 write them);
+* a compositor that never comes up is reported and ended, not left running.
 
 Usage: x11_driving_test.py. Exit status: 0 passed, 1 failed, 77 skipped without Xvfb or xdotool
 (under CI=true a missing tool fails).
@@ -23,8 +24,10 @@ Usage: x11_driving_test.py. Exit status: 0 passed, 1 failed, 77 skipped without 
 import ctypes
 import ctypes.util
 import os
+import shutil
 import subprocess
 import sys
+import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -223,6 +226,29 @@ def protocol_log_decides(report):
                   "its left press, the surface of a window made again (libwayland 1.21 and 1.23 lines)")
 
 
+def a_compositor_that_never_comes_up_is_ended(report):
+    folder = tempfile.mkdtemp(prefix="zarnilo-never-up-")
+    started = []
+
+    def command(runtime, socket):
+        started.append(runtime)
+        return ["sleep", "60"]  # makes no socket, shows no window
+    try:
+        nested_compositor.Compositor("sleeper", command, folder, "sleeper.log", seconds=1)
+    except nested_compositor.Failure as failure:
+        if "did not start" not in str(failure) or not os.path.exists(os.path.join(folder, "sleeper.log")):
+            raise AssertionError(f"a compositor that never came up was reported as {failure}") from None
+    else:
+        raise AssertionError("a compositor that made no socket was taken for started")
+    finally:
+        shutil.rmtree(folder, ignore_errors=True)
+    still = subprocess.run(["pgrep", "-P", str(os.getpid()), "-x", "sleep"], capture_output=True, text=True).stdout
+    if still.strip() or os.path.exists(started[0]):
+        raise AssertionError(f"the compositor that never came up still runs (process {still.strip()}) or left "
+                             f"its runtime folder")
+    report.append("a compositor that never came up: reported, ended, its runtime folder removed")
+
+
 def on_display():
     report = []
     x11_driving.PATIENCE = 2.0
@@ -232,6 +258,7 @@ def on_display():
         click_into_a_covered_window(windows, window, report)
         keys_wait_for_the_focus(windows, window, report)
         protocol_log_decides(report)
+        a_compositor_that_never_comes_up_is_ended(report)
     except AssertionError as failure:
         print("\n".join(report))
         print(f"FAILED: {failure}")
