@@ -87,7 +87,10 @@ def open_about(main, scale, by_keyboard=False):
         x11_driving.key("shift+Tab", "space", delay=100, window=main)
     else:
         click(main, ABOUT_BUTTON, scale)
-    about = find_window("O programie", 10)
+    about = x11_driving.find_window("O programie", 10)
+    if not about:
+        raise Failure(f"the {'keys' if by_keyboard else 'click'} reached the program, which opened no About window "
+                      f"within 10 s")
     time.sleep(0.5)  # its first paint
     return about
 

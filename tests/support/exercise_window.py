@@ -431,7 +431,8 @@ class Run:
         x11_driving.type_text(text, delay=30, window=self.window)
         shot = self.wait_for(lambda s: len(s.dark_columns(inside)) >= 3, 2.0, f"edit-{text}")
         if len(shot.dark_columns(inside)) < 3:
-            raise Failure(f"the edit at {edit_box[:2]} does not show {text!r} after typing it", [shot])
+            raise Failure(f"the edit at {edit_box[:2]} does not show {text!r} after typing it, with the focus "
+                          f"on the program", [shot])
 
     def screenshot(self, label):
         self.ensure_running()
@@ -650,8 +651,8 @@ class Run:
         self.click(LESSON_BUTTON_CENTRE[number])
         shot = self.wait_for(lambda s: s.count(PROMPT_BOX, is_dark) > 0, 3.0, context)
         if not shot.count(PROMPT_BOX, is_dark):
-            raise Failure(f"{context}: no exercise panel with its prompt after clicking "
-                          f"lesson button {number}", [shot])
+            raise Failure(f"{context}: the click on lesson button {number} reached the program, which "
+                          f"showed no exercise panel with its prompt", [shot])
         # a lesson command empties the answer label: no answer to another task stands there
         if shot.count(ANSWER_LABEL_BOX, is_dark):
             raise Failure(f"{context}: the answer label is not empty when the lesson starts", [shot])
