@@ -7,9 +7,10 @@
 
 Usage: answer_check_e2e.py PROGRAM [--shots DIR] [--keep-shots] [--no-screen-reader]
 
-The script starts the built program under `xvfb-run -a` (screen 1024x768x24), finds its window with
-xdotool and drives it like a pupil would: it clicks lesson buttons, clicks into the answer edits,
-types with `xdotool type` and clicks the tick button. Every result is checked on the screen, the
+The script starts the built program on a virtual display of its own (screen 1024x768x24), finds its
+window with xdotool and drives it like a pupil would (tests/support/x11_driving.py: each click waits
+until the program has the pointer, each key until it has the focus): it clicks lesson buttons, clicks
+into the answer edits, types with `xdotool type` and clicks the tick button. Every result is checked on the screen, the
 answer label and the feedback face, as `tests/support/exercise_window.py` describes: the right
 answer shown after a wrong one, none after a right one, and the face in its colour, at its times.
 
@@ -29,7 +30,7 @@ each in turn and presses the tick until the answer label goes empty (the label s
 after every wrong try, so an empty label can only mean a right answer). Lesson 4 then gets its wrong-answer check only, and the script says so.
 
 Exit status: 0 passed, 1 failed (the screenshots of the failure are saved and their paths
-printed), 77 skipped because xvfb-run, xdotool or import is missing. Under CI (CI=true) a missing
+printed), 77 skipped because Xvfb, xdotool or import is missing. Under CI (CI=true) a missing
 tool, or a missing screen reader, fails the test instead (tests/support/needed_tools.py).
 """
 

@@ -15,7 +15,7 @@ lesson 4, a screen reader must find Panel12's prompt showing and not that of Pan
 
 It runs on the exercise window's tools in tests/support (the same display and face watch as the
 answer check's test) and needs the accessibility tree (dbus-run-session, the AT-SPI bus launcher, python3-pyatspi) to know what has
-the focus; without it, or without xvfb-run, xdotool or import, it exits with 77 (skipped), or fails under CI=true.
+the focus; without it, or without Xvfb, xdotool or import, it exits with 77 (skipped), or fails under CI=true.
 """
 
 import os
@@ -50,50 +50,18 @@ def telling(rule, a, b):
 
 class KeyboardReader(ScreenReader):
     def focused(self):
-        """The object with the keyboard focus: (role name, name, left, top in the window)."""
-        if self.app is None:
-            self.app = self._application()
+        """The object with the keyboard focus: (role name, name, left, top in the window, showing)."""
         pyatspi = self.pyatspi
-
-        def walk(node):
-            state = node.getState()
-            if state.contains(pyatspi.STATE_FOCUSED):
-                e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-                editable = node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
-                return ("edit" if editable else node.getRoleName(), node.name, e.x - self.origin[0],
-                        e.y - self.origin[1], state.contains(pyatspi.STATE_SHOWING))
-            for child in node:
-                if child is not None:
-                    found = walk(child)
-                    if found:
-                        return found
+        node = next((node for node in self.nodes() if node.getState().contains(pyatspi.STATE_FOCUSED)), None)
+        if node is None:
             return None
-
-        for child in self.app:
-            found = walk(child)
-            if found:
-                return found
-        return None
-
+        editable = node.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
+        return ("edit" if editable else node.getRoleName(), node.name, *self.place_of(node),
+                node.getState().contains(pyatspi.STATE_SHOWING))
 
     def showing_texts(self):
         """The texts of every label reported showing, wherever it lies."""
-        if self.app is None:
-            self.app = self._application()
-        pyatspi, texts = self.pyatspi, []
-
-        def walk(node):
-            if not node.getState().contains(pyatspi.STATE_SHOWING):
-                return
-            if node.getRole() == pyatspi.ROLE_LABEL:
-                texts.append(node.name)
-            for child in node:
-                if child is not None:
-                    walk(child)
-
-        for child in self.app:
-            walk(child)
-        return texts
+        return [node.name for node in self.nodes(showing_only=True) if node.getRole() == self.pyatspi.ROLE_LABEL]
 
 
 PANEL2_PROMPT = "Wpisz odpowiednią liczbę w pole edycji: "
@@ -104,7 +72,7 @@ LABEL2_START = "1000000000000 = 10 "  # lesson 1's task line as the form starts 
 class KeyboardRun(Run):
     def key(self, name):
         self.ensure_running()
-        x11_driving.key(name)  # to the focused window: sent events Qt would ignore
+        x11_driving.key(name, window=self.window)  # to the focused window: sent events Qt would ignore
 
     def wait_for_focus(self, previous):
         deadline = time.monotonic() + 3
@@ -116,8 +84,9 @@ class KeyboardRun(Run):
 
     def press_space_and_watch(self):
         watch = FaceWatch(self.grabber, "face", self.process.pid)
-        watch.start()
         self.ensure_running()
+        x11_driving.wait_for_focus(self.window)
+        watch.start()
         x11_driving.key("space")
         watch.mark_check()
         return watch
@@ -132,7 +101,7 @@ class KeyboardRun(Run):
         self.report.append(f"{context}: Tab from the lesson button went {' > '.join(visits[:-1])} > "
                            f"{edit} ({panel}); task numbers {a}, {b}, right answer {answer}")
 
-        x11_driving.type_text(answer, delay=30)
+        x11_driving.type_text(answer, delay=30, window=self.window)
         self.key("shift+Tab")
         tick = self.wait_for_focus(focus)
         if not tick or tick[1] != "Sprawdź" or (tick[2], tick[3]) != in_panel(272, 184):

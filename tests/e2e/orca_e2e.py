@@ -45,14 +45,14 @@ sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 import screen_reader_alone  # noqa: E402
+import virtual_display  # noqa: E402
 import x11_driving  # noqa: E402
 from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, solve, telling_task, wrong  # noqa: E402
 from lessons_by_ear import said as answer_as_said  # noqa: E402
 
-XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SYSTEM_PYTHON = "/usr/bin/python3"
-TOOLS = ["xvfb-run", "xdotool", "dbus-run-session", "orca", "speech-dispatcher", "espeak-ng", "openbox"]
+TOOLS = ["Xvfb", "xdotool", "dbus-run-session", "orca", "speech-dispatcher", "espeak-ng", "openbox"]
 PACKAGES = "xvfb xdotool dbus at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox"
 ABOUT = "O programie"
 # SPEECH OUTPUT: 'the words'{'established': False}   (the voice's settings after the words)
@@ -466,8 +466,7 @@ def main():
     sys.stdout.flush()
     inner = ["dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(__file__), "--on-display",
              os.path.abspath(args.program)] + (["--keep"] if args.keep else [])
-    # Display numbers from 140 on, clear of the other tests' (110 and 120 on).
-    desktop = ["xvfb-run", "-a", "-n", "140", "-s", XVFB_ARGS] + inner
+    desktop = virtual_display.command() + inner
     try:
         desktop = screen_reader_alone.alone(desktop)
     except screen_reader_alone.Refused as refused:

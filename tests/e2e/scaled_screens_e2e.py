@@ -16,7 +16,7 @@ Usage: scaled_screens_e2e.py PROGRAM --shots DIR
 
 Without a window manager there is no title bar, so a window's corner is its client area's.
 
-Exit status: 0 passed, 1 failed, 77 skipped because xvfb-run, xdotool or import is
+Exit status: 0 passed, 1 failed, 77 skipped because Xvfb, xdotool or import is
 missing; under CI=true a missing tool fails the test (tests/support/needed_tools.py).
 """
 
@@ -29,8 +29,10 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
+import virtual_display  # noqa: E402
 import x11_driving  # noqa: E402
-from x11_driving import click, xdotool  # noqa: E402
+from x11_driving import click, geometry, screen_size  # noqa: E402
+
 WINDOW = (731, 489)
 ABOUT = (281, 179)
 LESSON3_BUTTON = (16 + 313 // 2, 160 + 33 // 2)  # window coordinates at scale 1
@@ -58,16 +60,6 @@ def find_window(title, seconds=20):
     return window
 
 
-def geometry(window):
-    fields = dict(line.split("=", 1) for line in xdotool("getwindowgeometry", "--shell", window).split())
-    return int(fields["X"]), int(fields["Y"]), int(fields["WIDTH"]), int(fields["HEIGHT"])
-
-
-def screen_size():
-    width, height = xdotool("getdisplaygeometry").split()
-    return int(width), int(height)
-
-
 def shot(window, folder, name):
     path = os.path.join(folder, name + ".png")
     subprocess.run(["import", "-window", window, path], check=True, timeout=30)
@@ -88,10 +80,13 @@ def open_about(main, scale, by_keyboard=False):
         # The About button may lie below the screen's edge: the window takes the keyboard with a
         # click on its heading, and Shift+Tab goes from the first lesson button to the About button.
         click(main, HEADING, scale)
-        xdotool("key", "--delay", "100", "shift+Tab", "space")
+        x11_driving.key("shift+Tab", "space", delay=100, window=main)
     else:
         click(main, ABOUT_BUTTON, scale)
-    about = find_window("O programie", 10)
+    about = x11_driving.find_window("O programie", 10)
+    if not about:
+        raise Failure(f"the {'keys' if by_keyboard else 'click'} reached the program, which opened no About window "
+                      f"within 10 s")
     time.sleep(0.5)  # its first paint
     return about
 
@@ -179,15 +174,14 @@ def main():
     if args.run:
         return on_display(args)
 
-    status = needed_tools.status_if_missing(["xvfb-run", "xdotool", "import"], "xvfb xdotool imagemagick")
+    status = needed_tools.status_if_missing(["Xvfb", "xdotool", "import"], "xvfb xdotool imagemagick")
     if status is not None:
         return status
     status = 0
     for name, (screen, _) in RUNS.items():
         sys.stdout.flush()
-        # -noreset: the server must not restart when one of xdotool's connections closes
         inner = [sys.executable, os.path.abspath(__file__), args.program, "--shots", args.shots, "--run", name]
-        status |= subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 {screen}x24 -noreset"] + inner).returncode
+        status |= subprocess.run(virtual_display.command(f"{screen}x24") + inner).returncode
     print("passed" if status == 0 else "failed")
     return 1 if status else 0
 

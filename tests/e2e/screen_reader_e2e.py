@@ -6,7 +6,7 @@
 Usage: screen_reader_e2e.py PROGRAM
 
 The script does what a pupil with a screen reader does, and knows only what a screen reader
-knows. It starts the program under `xvfb-run` inside `dbus-run-session`, with the AT-SPI bus
+knows. It starts the program on a virtual display of its own inside `dbus-run-session`, with the AT-SPI bus
 running and QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1, and listens to the accessibility events the way
 Orca does (focus, description changes, announcements, notifications that show). For each of the
 six lessons it:
@@ -29,7 +29,7 @@ six lessons it:
 Lesson 2's worked example must read the row that its demonstration shows at the moment. The About window must read as a dialog named
 "O programie" whose two links offer the "press" action.
 
-Exit status: 0 passed, 1 failed, 77 skipped because a tool is missing (xvfb-run, xdotool,
+Exit status: 0 passed, 1 failed, 77 skipped because a tool is missing (Xvfb, xdotool,
 dbus-run-session, the AT-SPI bus launcher, python3-pyatspi). Under CI=true a missing tool fails.
 """
 
@@ -44,11 +44,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
+import virtual_display  # noqa: E402
 import x11_driving  # noqa: E402
 from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, said, solve, wrong  # noqa: E402
 from lessons_by_ear import telling_task  # noqa: E402
 
-XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 SYSTEM_PYTHON = "/usr/bin/python3"
 
@@ -143,6 +143,7 @@ class Pupil:
         self.listener = Listener(self.process.pid)
         # Bare Xvfb has no window manager: a click on the background gives the window the keys.
         x11_driving.click(self.window, (5, 470))
+        x11_driving.wait_for_focus(self.window)
         self.listener.pump(0.5)
 
     def stop(self):
@@ -158,7 +159,7 @@ class Pupil:
 
     def key(self, name):
         self.ensure_running()
-        x11_driving.key(name, delay=20)
+        x11_driving.key(name, delay=20, window=self.window)
 
     def focused(self):
         return self.listener.focused
@@ -205,7 +206,7 @@ class Pupil:
     def type_answer(self, text):
         self.key("ctrl+a")
         self.key("BackSpace")
-        x11_driving.type_text(text)
+        x11_driving.type_text(text, window=self.window)
         self.listener.pump(0.2)
 
     # -- hearing --
@@ -393,7 +394,7 @@ def on_display(program):
 
 
 def missing_tools():
-    missing = [tool for tool in ("xvfb-run", "xdotool", "dbus-run-session") if shutil.which(tool) is None]
+    missing = [tool for tool in ("Xvfb", "xdotool", "dbus-run-session") if shutil.which(tool) is None]
     if not os.access(BUS_LAUNCHER, os.X_OK):
         missing.append(BUS_LAUNCHER)
     if not os.access(SYSTEM_PYTHON, os.X_OK) or subprocess.run(
@@ -419,9 +420,7 @@ def main():
     sys.stdout.flush()
     inner = ["dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(__file__), "--on-display",
              os.path.abspath(args.program)]
-    # Display numbers from 110 on: this test may run beside the side-effect test (from 120 on), and
-    # two servers started at the same moment from the same number may pick the same one.
-    return subprocess.run(["xvfb-run", "-a", "-n", "110", "-s", XVFB_ARGS] + inner).returncode
+    return subprocess.run(virtual_display.command() + inner).returncode
 
 
 if __name__ == "__main__":

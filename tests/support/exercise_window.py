@@ -25,7 +25,7 @@ screenshots and reads the shown labels through AT-SPI (`ScreenReader`). It check
   longer than the frame lasts; when the samples miss the full colour the check is pressed again
   (the same answer, the same face), up to three checks in all, and one of them must show it.
 
-`main` runs a test's own `Run` under `xvfb-run` (inside `dbus-run-session`, with the AT-SPI bus,
+`main` runs a test's own `Run` on a virtual display of its own (virtual_display.py) (inside `dbus-run-session`, with the AT-SPI bus,
 for the screen reader), saves the screenshots of a failure and prints their paths.
 """
 
@@ -46,13 +46,9 @@ import zlib
 import child_processes
 import needed_tools
 import ppm
+import virtual_display
 import x11_driving
 
-# -noreset: by default the server resets whenever its last client leaves, and refuses connections
-# for a moment while it does; a helper that connects and leaves just before the program starts
-# (the accessibility bus launcher, the display check below) then makes the program's own
-# connection fail now and then.
-XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 WINDOW_SIZE = (731, 489)
 
 # Places in window coordinates. Both exercise panels lie at 344, 256 in the window.
@@ -361,26 +357,34 @@ class ScreenReader:
             time.sleep(0.2)
         raise Failure("the program did not appear in the accessibility tree within 10 s")
 
-    def labels(self):
-        """Every shown label as {(left, top) in the window: text}."""
+    def nodes(self, showing_only=False):
+        """Every object of the program's windows, each before its children; with `showing_only`,
+        only those reported showing (and none inside one that is not)."""
         if self.app is None:
             self.app = self._application()
-        found = {}
+        showing = self.pyatspi.STATE_SHOWING
 
         def walk(node):
-            state = node.getState()
-            if not state.contains(self.pyatspi.STATE_SHOWING):
+            if showing_only and not node.getState().contains(showing):
                 return
-            if node.getRole() == self.pyatspi.ROLE_LABEL:
-                e = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-                found[(e.x - self.origin[0], e.y - self.origin[1])] = node.name
+            yield node
             for child in node:
                 if child is not None:
-                    walk(child)
+                    yield from walk(child)
 
-        for child in self.app:
-            walk(child)
-        return found
+        for window in self.app:
+            if window is not None:
+                yield from walk(window)
+
+    def place_of(self, node):
+        """The object's top-left corner in the program's main window."""
+        e = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return e.x - self.origin[0], e.y - self.origin[1]
+
+    def labels(self):
+        """Every shown label as {(left, top) in the window: text}."""
+        return {self.place_of(node): node.name for node in self.nodes(showing_only=True)
+                if node.getRole() == self.pyatspi.ROLE_LABEL}
 
     def label_at(self, place, what, wait=3.0):
         deadline = time.monotonic() + wait
@@ -411,9 +415,6 @@ class Run:
 
     # -- driving --
 
-    def xdotool(self, *args):
-        x11_driving.xdotool(*args, timeout=10)
-
     def click(self, place):
         self.ensure_running()
         x11_driving.click(self.window, place)
@@ -423,14 +424,15 @@ class Run:
         self.click((x + w // 2, y + h // 2))
         # text shows as dark columns inside the border; the caret alone is one column wide
         inside = (x + 3, y + 3, w - 6, h - 6)
-        x11_driving.key("ctrl+a", "BackSpace", delay=20)
+        x11_driving.key("ctrl+a", "BackSpace", delay=20, window=self.window)
         shot = self.wait_for(lambda s: len(s.dark_columns(inside)) <= 1, 2.0, "edit-emptied")
         if len(shot.dark_columns(inside)) > 1:
             raise Failure(f"the edit at {edit_box[:2]} keeps its text after Ctrl+A, Backspace", [shot])
-        x11_driving.type_text(text, delay=30)
+        x11_driving.type_text(text, delay=30, window=self.window)
         shot = self.wait_for(lambda s: len(s.dark_columns(inside)) >= 3, 2.0, f"edit-{text}")
         if len(shot.dark_columns(inside)) < 3:
-            raise Failure(f"the edit at {edit_box[:2]} does not show {text!r} after typing it", [shot])
+            raise Failure(f"the edit at {edit_box[:2]} does not show {text!r} after typing it, with the focus "
+                          f"on the program", [shot])
 
     def screenshot(self, label):
         self.ensure_running()
@@ -579,12 +581,10 @@ class Run:
 
     def press_tick_and_watch(self):
         watch = FaceWatch(self.grabber, "face", self.process.pid)
-        watch.start()
-        # press and release by hand: `xdotool click` sleeps 100 ms after the release, which
-        # would blur the moment of the check
         self.ensure_running()
-        self.xdotool("mousemove", "--window", self.window, str(TICK_CENTRE[0]), str(TICK_CENTRE[1]),
-                     "mousedown", "1", "mouseup", "1")
+        # the watch starts once the program has the pointer, just before the press: the moment of
+        # the check lies between the press and the end of the release
+        x11_driving.click(self.window, TICK_CENTRE, before_press=watch.start)
         watch.mark_check()
         return watch
 
@@ -651,8 +651,8 @@ class Run:
         self.click(LESSON_BUTTON_CENTRE[number])
         shot = self.wait_for(lambda s: s.count(PROMPT_BOX, is_dark) > 0, 3.0, context)
         if not shot.count(PROMPT_BOX, is_dark):
-            raise Failure(f"{context}: no exercise panel with its prompt after clicking "
-                          f"lesson button {number}", [shot])
+            raise Failure(f"{context}: the click on lesson button {number} reached the program, which "
+                          f"showed no exercise panel with its prompt", [shot])
         # a lesson command empties the answer label: no answer to another task stands there
         if shot.count(ANSWER_LABEL_BOX, is_dark):
             raise Failure(f"{context}: the answer label is not empty when the lesson starts", [shot])
@@ -731,7 +731,7 @@ def main(run_class, script, description, name, needs_reader=False):
     if args.on_display:
         return on_display(args, run_class, name, needs_reader)
 
-    status = needed_tools.status_if_missing(["xvfb-run", "xdotool", "import"], "xvfb xdotool imagemagick")
+    status = needed_tools.status_if_missing(["Xvfb", "xdotool", "import"], "xvfb xdotool imagemagick")
     if status is not None:
         return status
     if not os.access(args.program, os.X_OK):
@@ -749,4 +749,4 @@ def main(run_class, script, description, name, needs_reader=False):
     if shutil.which("dbus-run-session") and not args.no_screen_reader:
         inner = ["dbus-run-session", "--"] + inner
     sys.stdout.flush()
-    return subprocess.run(["xvfb-run", "-a", "-s", XVFB_ARGS] + inner).returncode
+    return subprocess.run(virtual_display.command() + inner).returncode

@@ -6,7 +6,6 @@ A compositor places the program's windows where it likes, and on Wayland no tool
 the picture of a window taken on X11 is found in a screenshot of the compositor's screen instead.
 """
 
-import glob
 import os
 import shutil
 import subprocess
@@ -71,26 +70,28 @@ class Camera:
             previous = shot
         raise AssertionError(f"{label}: the window never stopped changing ({shot.path})")
 
-    def wait_for(self, part, label, seconds=20, absent=False):
-        """Screenshots until `part` shows on the screen (with `absent`, until it no longer shows):
-        its place, or None with `absent`, and the last screenshot; AssertionError when time runs out."""
+    def wait_for(self, part, label, seconds=20, absent=False, at=None):
+        """Screenshots until `part` shows on the screen, at `at` if given (with `absent`, until it no
+        longer shows): its place, or None with `absent`, and the last screenshot; AssertionError when
+        time runs out, naming the last screenshot."""
         deadline = time.monotonic() + seconds
         while True:
             shot = self.grab(label)
             place = shot.find(part)
-            if (place is None) == absent:
+            if (place is None) == absent and (at is None or place == at):
                 return place, shot
             if time.monotonic() > deadline:
-                state = f"still shows at {place}" if absent else "does not show"
+                state = f"still shows at {place}" if absent else f"does not show at {at} (found at {place})" if at \
+                    else "does not show"
                 raise AssertionError(f"{label}: {os.path.basename(part.path)} {state} on the screen within "
                                      f"{seconds} s (last screenshot {shot.path})")
             time.sleep(0.3)
 
 
-def outcome(report, folder, shots, name, failure=None):
+def outcome(report, folder, failure=None):
     """Prints what a test found and returns its exit status. A test that passed leaves nothing of its
-    folder; one that failed keeps its screenshots and logs, under `shots`/`name` when given, and
-    says where."""
+    folder; one that failed keeps its screenshots and logs there, where its messages found them,
+    and says where."""
     for line in report:
         print(line)
     if failure is None:
@@ -98,12 +99,5 @@ def outcome(report, folder, shots, name, failure=None):
         print("PASSED")
         return 0
     print(f"FAILED: {failure}")
-    if shots:
-        keep = os.path.join(shots, name)
-        os.makedirs(keep, exist_ok=True)
-        for path in glob.glob(os.path.join(folder, "*")):
-            shutil.move(path, os.path.join(keep, os.path.basename(path)))
-        os.rmdir(folder)
-        folder = keep
     print(f"screenshots and logs: {folder}")
     return 1
