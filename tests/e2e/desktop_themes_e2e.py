@@ -449,15 +449,14 @@ def main():
         # -noreset: the server must not restart when one of xdotool's connections closes
         return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset"] + inner).returncode
 
-    import tempfile
-    folder = tempfile.mkdtemp(prefix="desktop-themes-")
+    folder = screen_image.work_folder(args.shots, "desktop-themes")
     report = []
     try:
         status = on_display(args, folder, report)
     except (Failure, subprocess.SubprocessError, AssertionError) as failure:
-        return screen_image.outcome(report, folder, args.shots, "desktop-themes", str(failure))
-    code = screen_image.outcome(report, folder, args.shots, "desktop-themes")
-    return code or status
+        return screen_image.outcome(report, folder, str(failure))
+    # A theme this machine lacks: skipped, or under CI failed, after what the others showed.
+    return screen_image.outcome(report, folder) or status
 
 
 if __name__ == "__main__":

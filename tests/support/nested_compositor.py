@@ -29,7 +29,7 @@ import child_processes
 import needed_tools
 import virtual_display
 import x11_driving
-from screen_image import Camera, outcome
+from screen_image import Camera, outcome, work_folder
 
 # An object in WAYLAND_DEBUG's lines: xdg_toplevel@19 (libwayland 1.21, Debian 12) or xdg_toplevel#19 (1.23).
 TOPLEVEL = r"xdg_toplevel[@#]"
@@ -372,12 +372,3 @@ def run_checks(args, name, on_display):
         traceback.print_exc(file=sys.stdout)
         return outcome(report, folder, f"{type(error).__name__}: {error}")
     return outcome(report, folder)
-
-
-def work_folder(shots, name):
-    """Where a run writes its screenshots and logs: a new folder under `shots` if given (kept there
-    when the test fails), else in the temporary folder."""
-    if not shots:
-        return tempfile.mkdtemp(prefix=f"zarnilo-{name}-")
-    os.makedirs(shots, exist_ok=True)
-    return tempfile.mkdtemp(prefix=f"{name}-{time.strftime('%Y%m%d-%H%M%S')}-", dir=shots)

@@ -9,6 +9,7 @@ the picture of a window taken on X11 is found in a screenshot of the compositor'
 import os
 import shutil
 import subprocess
+import tempfile
 import time
 
 import ppm
@@ -101,3 +102,12 @@ def outcome(report, folder, failure=None):
     print(f"FAILED: {failure}")
     print(f"screenshots and logs: {folder}")
     return 1
+
+
+def work_folder(shots, name):
+    """Where a run writes its screenshots and logs: a new folder under `shots` if given (kept there
+    when the test fails), else in the temporary folder."""
+    if not shots:
+        return tempfile.mkdtemp(prefix=f"zarnilo-{name}-")
+    os.makedirs(shots, exist_ok=True)
+    return tempfile.mkdtemp(prefix=f"{name}-{time.strftime('%Y%m%d-%H%M%S')}-", dir=shots)
