@@ -31,7 +31,7 @@ a theme that failed to load cannot pass unseen.
 A theme that is not installed skips its case on a developer's machine and fails it under CI=true;
 the KDE and portal cases are skipped on Debian 12, which cannot have them, and say so.
 
-Exit status: 0 passed, 1 failed, 77 skipped because xvfb-run, xdotool or import is missing;
+Exit status: 0 passed, 1 failed, 77 skipped because Xvfb, xdotool or import is missing;
 under CI=true a missing tool fails the test (tests/support/needed_tools.py).
 """
 
@@ -48,6 +48,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.p
 import child_processes  # noqa: E402
 import needed_tools  # noqa: E402
 import screen_image  # noqa: E402
+import virtual_display  # noqa: E402
 import x11_driving  # noqa: E402
 
 LESSON3_BUTTON = (16 + 313 // 2, 160 + 33 // 2)
@@ -437,7 +438,7 @@ def main():
     args.program = os.path.abspath(args.program)
 
     if not args.on_display:
-        status = needed_tools.status_if_missing(["xvfb-run", "xdotool", "import"], "xvfb xdotool imagemagick")
+        status = needed_tools.status_if_missing(["Xvfb", "xdotool", "import"], "xvfb xdotool imagemagick")
         if status is not None:
             return status
         if "ZARNILO_THEME_WITNESS" not in os.environ:
@@ -446,8 +447,7 @@ def main():
         inner = [sys.executable, os.path.abspath(__file__), args.program, "--on-display"]
         if args.shots:
             inner += ["--shots", os.path.abspath(args.shots)]
-        # -noreset: the server must not restart when one of xdotool's connections closes
-        return subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 1280x1024x24 -noreset"] + inner).returncode
+        return subprocess.run(virtual_display.command("1280x1024x24") + inner).returncode
 
     folder = screen_image.work_folder(args.shots, "desktop-themes")
     report = []

@@ -16,8 +16,9 @@ import subprocess
 
 NAME_SPACE = ["unshare", "--pid", "--fork", "--kill-child", "--mount-proc"]
 AS_ANOTHER_USER = ["unshare", "--user", "--map-root-user", "--pid", "--fork", "--kill-child", "--mount-proc"]
-# The name space's first process is a shell that waits for the command: Xvfb tells the process
-# that started it that it is ready only when that is not process 1, and xvfb-run waits for that.
+# The name space's first process is a shell that waits for the command, which then runs as an
+# ordinary process: a name space's process 1 gets only the signals it handles, and reaps every
+# orphan of the desktop.
 FIRST_PROCESS = ["sh", "-c", '"$@"; exit $?', "sh"]
 
 
