@@ -203,8 +203,9 @@ void WidgetDisplay::linkTabOrder()
 
 // Each worked example takes the focus right after its own lesson's button, so that the pupil who
 // chose a lesson hears its example with the next Tab, whatever the animation shows at the moment.
-// Panels draw no focus mark: a sighted pupil sees nothing new. Each lesson button is named as the
-// cue names its lesson: the captions' "cz. 1" and "cz. 2" would be spelt out letter by letter.
+// It shows a focus mark only while Tab has brought the keyboard there; a click gives it no focus,
+// so a mouse pupil sees nothing new. Each lesson button is named as the cue names its lesson: the
+// captions' "cz. 1" and "cz. 2" would be spelt out letter by letter.
 void WidgetDisplay::letWorkedExamplesBeHeard()
 {
     for (const Lesson &lesson : lessonTable) {
