@@ -35,3 +35,10 @@ bookworm) ;;
 esac
 # What tools/build-package needs besides the build's packages.
 PACKAGE_PACKAGES="dpkg-dev file gzip"
+# What tools/windows needs to build the Windows package: Debian's mingw-w64 GCC (the posix thread
+# flavour Qt needs), the tools of the system's Qt and its Polish texts, apt-get source's
+# dpkg-source for Qt's source, icoutils for the icon, NSIS for the installer, zip, and Wine, which
+# draws the icon with the program's own code during the build. Under the tests, openbox places and
+# focuses the windows of the program under Wine.
+WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix qt6-base-dev-tools qt6-translations-l10n dpkg-dev xz-utils icoutils nsis zip wine wine64"
+WINDOWS_TEST_PACKAGES="googletest xvfb xauth xdotool imagemagick openbox unzip"
