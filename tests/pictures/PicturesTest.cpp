@@ -6,7 +6,9 @@
 // from the tables that draw the pictures.
 
 #include "Pictures.h"
+#include "QtTestUnderWine.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QTest>
 
@@ -866,5 +868,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(PicturesTest)
+// QTEST_MAIN's application, with the settings and the log that the Windows build needs under Wine.
+int main(int argc, char *argv[])
+{
+    zarnilo::test::takeQtVariablesPassedThroughWine();
+    QGuiApplication application(argc, argv);
+    PicturesTest test;
+    return zarnilo::test::runTests(test, argc, argv);
+}
 #include "PicturesTest.moc"

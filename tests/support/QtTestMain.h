@@ -10,16 +10,19 @@
 #include "DesignedLook.h"
 #include "Fonts.h"
 
+#include "QtTestUnderWine.h"
+
 #include <QApplication>
 #include <QTest>
 
 #define ZARNILO_QT_TEST_MAIN(TestClass)                                                           \
     int main(int argc, char *argv[])                                                              \
     {                                                                                             \
+        zarnilo::test::takeQtVariablesPassedThroughWine();                                        \
         zarnilo::prepareFontRendering(); /* before the application object, as the program does */ \
         QApplication application(argc, argv);                                                     \
         zarnilo::registerFonts();                                                                 \
         zarnilo::useDesignedLook();                                                               \
         TestClass test;                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                   \
+        return zarnilo::test::runTests(test, argc, argv);                                         \
     }

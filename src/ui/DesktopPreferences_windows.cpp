@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2027 Zarnilo contributors
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The pupil's desktop preferences as Windows holds them: the high-contrast switch of the Ease of
+// Access settings with its scheme's colours, the "show animations in Windows" switch, and the
+// "make text bigger" slider of Windows 10 and 11.
+
+#include "DesktopPreferences.h"
+
+#include <QColor>
+#include <QSettings>
+
+#include <windows.h>
+
+namespace zarnilo {
+
+namespace {
+
+/// A high-contrast scheme on a dark window ground ("High Contrast Black", "Aquatic", "Night sky")
+/// is the inverse look; one on a light ground ("High Contrast White", "Desert") the plain one.
+Contrast contrast()
+{
+    HIGHCONTRASTW highContrast{};
+    highContrast.cbSize = sizeof highContrast;
+    if (!SystemParametersInfoW(SPI_GETHIGHCONTRAST, highContrast.cbSize, &highContrast, 0) ||
+        !(highContrast.dwFlags & HCF_HIGHCONTRASTON))
+        return Contrast::Designed;
+    // While the scheme is on, the system colours are the scheme's.
+    const COLORREF window = GetSysColor(COLOR_WINDOW);
+    const QColor ground(GetRValue(window), GetGValue(window), GetBValue(window));
+    return ground.lightnessF() < 0.5 ? Contrast::HighInverse : Contrast::High;
+}
+
+/// Off only when Windows says so; a system that cannot tell keeps the animations.
+bool animations()
+{
+    BOOL on = TRUE;
+    if (!SystemParametersInfoW(SPI_GETCLIENTAREAANIMATION, 0, &on, 0))
+        return true;
+    return on != FALSE;
+}
+
+/// The "make text bigger" slider, in percent from 100 to 225; not set means 100.
+double textScale()
+{
+    const QSettings accessibility(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Accessibility"),
+                                  QSettings::NativeFormat);
+    bool isNumber = false;
+    const int percent = accessibility.value(QStringLiteral("TextScaleFactor"), 100).toInt(&isNumber);
+    if (!isNumber)
+        return 1.0;
+    return qBound(100, percent, 225) / 100.0;
+}
+
+} // namespace
+
+DesktopPreferences readDesktopPreferences()
+{
+    return {contrast(), textScale(), animations()};
+}
+
+} // namespace zarnilo

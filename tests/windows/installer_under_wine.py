@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2027 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""The Windows installer run silently under Wine, as a school's admin deploys it.
+
+Usage: installer_under_wine.py SETUP_EXE
+
+In a Wine prefix of its own (in the temporary folder), on a virtual display of its own:
+1. `setup.exe /S` installs into Program Files\\Zarnilo for every user: zarnilo.exe with its DLLs,
+   the Windows platform plugin, Qt's Polish texts, qt.conf and the licences; a Start menu entry
+   for all users; an uninstaller registered under HKLM's Uninstall key with its name, version,
+   install folder and quiet uninstall command.
+2. `setup.exe /S` again, over the installed copy, as an update installs over an earlier version:
+   the same files, one entry.
+3. The registered quiet uninstall command removes the folder, the Start menu entry and the key.
+
+Exit status: 0 passed, 1 failed, 77 skipped when Wine or Xvfb is missing (under CI that fails).
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import needed_tools  # noqa: E402
+import virtual_display  # noqa: E402
+
+UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarnilo"
+INSTALLED = ["zarnilo.exe", "odinstaluj.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
+             "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll", "qt.conf",
+             "plugins/platforms/qwindows.dll", "plugins/styles/qwindowsvistastyle.dll",
+             "translations/qtbase_pl.qm", "licences/Zarnilo-GPL-3.0.txt", "licences/Qt-LGPL-3.0.txt",
+             "licences/Qt-SOURCE.txt"]
+
+
+class Failure(Exception):
+    pass
+
+
+class Prefix:
+    def __init__(self, folder):
+        self.folder = folder
+        # Wine's server keeps its socket in the temporary folder: this run's own, removed with it.
+        wine_tmp = folder + "-tmp"
+        os.mkdir(wine_tmp)
+        self.env = dict(os.environ, WINEPREFIX=folder, TMPDIR=wine_tmp, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=")
+        self.program_files = os.path.join(folder, "drive_c", "Program Files", "Zarnilo")
+        self.start_menu_entry = os.path.join(folder, "drive_c", "ProgramData", "Microsoft", "Windows",
+                                             "Start Menu", "Programs", "Zarnilo.lnk")
+
+    def run(self, *command, timeout=300):
+        result = subprocess.run(list(command), env=self.env, capture_output=True, text=True,
+                                errors="replace", timeout=timeout)
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=120)
+        return result
+
+    def windows_path(self, path):
+        return "Z:" + path.replace("/", "\\")
+
+    def uninstall_entry(self):
+        """The values under the uninstall key, or None when there is no key."""
+        result = self.run("wine", "reg", "query", UNINSTALL_KEY)
+        if result.returncode != 0:
+            return None
+        values = {}
+        for line in result.stdout.splitlines():
+            parts = line.strip().split(None, 2)
+            if len(parts) == 3 and parts[1].startswith("REG_"):
+                values[parts[0]] = parts[2]
+        return values
+
+    def installed_files(self):
+        found = []
+        for top, _, files in os.walk(self.program_files):
+            found += [os.path.relpath(os.path.join(top, name), self.program_files).replace(os.sep, "/")
+                      for name in files]
+        return sorted(found)
+
+
+def check_installed(prefix, when, report):
+    files = prefix.installed_files()
+    missing = [name for name in INSTALLED if name not in files]
+    if missing:
+        raise Failure(f"{when}: Program Files\\Zarnilo lacks {missing} (it holds {files})")
+    if not os.path.isfile(prefix.start_menu_entry):
+        raise Failure(f"{when}: no Start menu entry for all users at {prefix.start_menu_entry}")
+    entry = prefix.uninstall_entry()
+    if entry is None:
+        raise Failure(f"{when}: no uninstaller registered under {UNINSTALL_KEY}")
+    expected = {"DisplayName": "Zarnilo", "DisplayVersion": "2.0",
+                "InstallLocation": r"C:\Program Files\Zarnilo",
+                "QuietUninstallString": r'"C:\Program Files\Zarnilo\odinstaluj.exe" /S'}
+    for name, value in expected.items():
+        if entry.get(name) != value:
+            raise Failure(f"{when}: the uninstall entry's {name} is {entry.get(name)!r}, not {value!r}")
+    report.append(f"{when}: {len(files)} files in Program Files\\Zarnilo, Start menu entry, uninstall entry")
+    return files
+
+
+def run_all(setup, report):
+    with tempfile.TemporaryDirectory(prefix="zarnilo-wine-setup-") as folder:
+        prefix = Prefix(os.path.join(folder, "wine"))
+        try:
+            started = time.monotonic()
+            prefix.run("wineboot", "--init")
+            report.append(f"Wine prefix made in {time.monotonic() - started:.1f} s")
+            if os.path.exists(prefix.program_files) or prefix.uninstall_entry() is not None:
+                raise Failure("a fresh Wine prefix already has Zarnilo")
+
+            result = prefix.run("wine", prefix.windows_path(setup), "/S")
+            if result.returncode != 0:
+                raise Failure(f"setup.exe /S ended with status {result.returncode}: {result.stderr[-500:]}")
+            first = check_installed(prefix, "installed", report)
+
+            result = prefix.run("wine", prefix.windows_path(setup), "/S")
+            if result.returncode != 0:
+                raise Failure(f"setup.exe /S over the installed copy ended with status {result.returncode}")
+            again = check_installed(prefix, "installed over itself", report)
+            if again != first:
+                raise Failure(f"installed over itself, the folder holds {again}, not {first}")
+
+            quiet = prefix.uninstall_entry()["QuietUninstallString"]
+            uninstaller = quiet.split('"')[1]
+            result = prefix.run("wine", uninstaller, "/S")
+            if result.returncode != 0:
+                raise Failure(f"{quiet} ended with status {result.returncode}")
+            # The NSIS uninstaller copies itself to the temporary folder and runs from there, so
+            # its work may end a moment after the command does.
+            deadline = time.monotonic() + 30
+            while os.path.exists(prefix.program_files) and time.monotonic() < deadline:
+                time.sleep(0.5)
+            if os.path.exists(prefix.program_files):
+                raise Failure(f"after uninstalling, Program Files\\Zarnilo holds {prefix.installed_files()}")
+            if os.path.exists(prefix.start_menu_entry):
+                raise Failure("after uninstalling, the Start menu entry is still there")
+            if prefix.uninstall_entry() is not None:
+                raise Failure(f"after uninstalling, {UNINSTALL_KEY} is still there")
+            report.append("uninstalled: no folder, no Start menu entry, no uninstall entry left")
+        finally:
+            subprocess.run(["wineserver", "-k"], env=prefix.env, timeout=60)
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--on-display":
+        report = []
+        status = 0
+        try:
+            run_all(sys.argv[2], report)
+        except Failure as failure:
+            print(f"FAILED: {failure}")
+            status = 1
+        for line in report:
+            print(" ", line)
+        return status
+    if len(sys.argv) != 2:
+        print(__doc__)
+        return 2
+    status = needed_tools.status_if_missing(["wine", "wineserver", "Xvfb"], "wine wine64 xvfb")
+    if status is not None:
+        return status
+    setup = os.path.abspath(sys.argv[1])
+    if not os.path.isfile(setup):
+        print(f"no installer at {setup}: tools/windows makes it")
+        return 1
+    sys.stdout.flush()
+    return subprocess.run(virtual_display.command() + [sys.executable, os.path.abspath(__file__),
+                                                       "--on-display", setup]).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())

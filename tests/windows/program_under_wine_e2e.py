@@ -1,0 +1,337 @@
+#!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2027 Zarnilo contributors
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+"""End-to-end test of the Windows package: zarnilo.exe, unpacked from its zip, under Wine.
+
+Usage: program_under_wine_e2e.py ZIP [--shots DIR] [--keep-shots] [--scale PERCENT]
+
+The zip is unpacked into a temporary folder and the program started from there with a Wine prefix
+of its own, in a Polish locale, on a virtual display of its own with openbox as the window manager
+(Wine leaves placing and focusing its windows to one). It is driven as a pupil's hand drives it
+(tests/support/x11_driving.py) and checked on screenshots as the Linux program's answer check is
+(tests/support/exercise_window.py):
+
+* the window is 731 x 489 pixels (at 100 %), or that scaled (--scale: Windows' display scale,
+  set as the prefix's LogPixels);
+* lesson 2 ("Zmiana wykładnika potęgi ") writes its numbers with the regional decimal comma: a
+  glyph below the digits' baseline in the task line, which a full stop does not have;
+* an answer typed with a decimal comma ("1,5") is wrong: "Odp:" with the right answer, the sad
+  face; then the right exponent, found by trial over the exponents the lesson draws (-4 to 4),
+  empties the answer label and brings the happy face;
+* "O programie" opens the About window and its OK button closes it, and the main window is there
+  still: the program keeps one process and ends when its window is closed.
+
+Wine hands the program no QT_* variable, so the program runs as on Windows; FREETYPE_PROPERTIES,
+which Wine's own FreeType reads on the Unix side, is given to Wine so that the shipped Liberation
+Sans is hinted as on Linux. Screen readers cannot be tested under Wine (a UI Automation client that
+walks the window hangs Qt under Wine 8).
+
+Exit status: 0 passed, 1 failed (screenshots saved, their paths printed), 77 skipped when Wine,
+Xvfb, openbox, xdotool or import is missing (under CI a missing tool fails).
+"""
+
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+import zipfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
+import child_processes  # noqa: E402
+import needed_tools  # noqa: E402
+import virtual_display  # noqa: E402
+import x11_driving  # noqa: E402
+from exercise_window import (ANSWER_LABEL_BOX, LESSON_BUTTON_CENTRE, PANEL, TICK_CENTRE,  # noqa: E402
+                             WINDOW_SIZE, Failure, Grabber, Run, in_panel, is_dark, is_painted,
+                             wait_for_display)
+
+# Lesson 2's task line, Label2 at 53, 86 in the exercise panel, 21 px Arial: its digits stand on a
+# baseline 18 px below the label's top, and only a comma's tail reaches below it (1 to 3 pixels,
+# grey where it is antialiased).
+BELOW_BASELINE = (*in_panel(53, 86 + 19), 280, 4)
+
+
+def is_ink(r, g, b):
+    return max(r, g, b) < 160
+# The answer edit follows the task line at the exponent's height: its place depends on the line.
+EDIT_ROW_TOP = PANEL[1] + 64
+EDIT_SIZE = (41, 26)
+LESSON2_EXPONENTS = [str(e) for e in range(-4, 5)]
+ABOUT_BUTTON = (16 + 313 // 2, 440 + 16)  # "O programie" at the foot of the lesson buttons
+ABOUT_OK = (168 + 97 // 2, 128 + 25 // 2)
+
+
+def parent_window(window):
+    """The X parent of `window`, or None at the root."""
+    tree = subprocess.run(["xwininfo", "-tree", "-id", str(window)], capture_output=True, text=True,
+                          timeout=30).stdout
+    for line in tree.splitlines():
+        if "Parent window id:" in line:
+            parent = int(line.split(":", 1)[1].split()[0], 16)
+            return None if "(the root window)" in line else parent
+    return None
+
+
+def absolute_geometry(window):
+    """The window's place on the screen and its size, as the X server has them. (xdotool's
+    getwindowgeometry counts the frame's offset twice for a window that openbox frames.)"""
+    info = subprocess.run(["xwininfo", "-id", str(window)], capture_output=True, text=True, timeout=30).stdout
+    fields = dict(line.strip().split(":", 1) for line in info.splitlines() if ":" in line)
+    return tuple(int(fields[name]) for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+
+
+class WineWindow(x11_driving.X11Window):
+    """A window of a program under Wine. Wine's windows carry no WM_STATE of their own, so xdotool
+    names the window manager's frame around one as the window under the pointer: the program has
+    the pointer when the frame does and the pointer lies inside the window itself."""
+
+    def has_pointer(self, mark):
+        (x, y), under = x11_driving.pointer()
+        if under == self.window:
+            return True
+        frame, window = None, self.window
+        for _ in range(8):
+            window = parent_window(window)
+            if window is None or window == under:
+                frame = window
+                break
+        if frame is None:
+            return False
+        left, top, width, height = absolute_geometry(self.window)
+        return left <= x < left + width and top <= y < top + height
+
+    def origin(self):
+        return absolute_geometry(self.window)[:2]
+
+
+def wine_target(window):
+    return window if hasattr(window, "has_pointer") else WineWindow(window)
+
+
+# Every click of the shared driving (exercise_window.Run, x11_driving.click) goes to a Wine window.
+x11_driving.as_target = wine_target
+
+
+class WineRun(Run):
+    """The Linux answer check's driving and checks, on the Windows program under Wine."""
+
+    def __init__(self, folder, keep_shots, scale):
+        super().__init__(os.path.join(folder, "zarnilo.exe"), keep_shots, use_screen_reader=False)
+        self.folder, self.scale = folder, scale
+        self.prefix = os.path.join(self.tmp, "wine")
+        # Wine's server keeps its socket in the temporary folder: this run's own, removed with it.
+        wine_tmp = os.path.join(self.tmp, "wine-tmp")
+        os.mkdir(wine_tmp)
+        self.env = dict(os.environ, WINEPREFIX=self.prefix, TMPDIR=wine_tmp, WINEDEBUG="-all",
+                        WINEDLLOVERRIDES="mscoree,mshtml=", LANG="pl_PL.UTF-8", LC_ALL="pl_PL.UTF-8",
+                        FREETYPE_PROPERTIES="truetype:interpreter-version=35")
+        self.wm = None
+
+    def wine(self, *arguments, timeout=120):
+        return subprocess.run(["wine", *arguments], env=self.env, capture_output=True, text=True,
+                              errors="replace", timeout=timeout)
+
+    def prepare_prefix(self):
+        started = time.monotonic()
+        subprocess.run(["wineboot", "--init"], env=self.env, capture_output=True, timeout=300, check=True)
+        # Windows' regional settings: Polish, as a Polish school PC has them.
+        self.wine("reg", "add", r"HKCU\Control Panel\International", "/v", "LocaleName", "/d", "pl-PL", "/f")
+        self.wine("reg", "add", r"HKCU\Control Panel\International", "/v", "sDecimal", "/d", ",", "/f")
+        if self.scale != 100:
+            # Windows' display scale: 96 dots per inch is 100 %.
+            dpi = str(96 * self.scale // 100)
+            self.wine("reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                      "/d", dpi, "/f")
+            self.wine("reg", "add", r"HKLM\System\CurrentControlSet\Hardware Profiles\Current\Software\Fonts",
+                      "/v", "LogPixels", "/t", "REG_DWORD", "/d", dpi, "/f")
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
+        self.report.append(f"Wine prefix made in {time.monotonic() - started:.1f} s")
+
+    def start(self):
+        if not wait_for_display(10):
+            raise Failure(f"the virtual display {os.environ.get('DISPLAY')} takes no connection")
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.prepare_prefix()
+        log = open(os.path.join(self.tmp, "wine.log"), "w")
+        self.process = subprocess.Popen(["wine", self.program], cwd=self.folder, env=self.env,
+                                        stdout=log, stderr=log)
+        self.window = x11_driving.find_window("Zarnilo", 60, meanwhile=self.ensure_running)
+        if self.window is None:
+            self.ensure_running()
+            raise Failure("no visible window titled 'Zarnilo' within 60 s")
+        size = absolute_geometry(self.window)[2:4]
+        expected = tuple(round(side * self.scale / 100) for side in WINDOW_SIZE)
+        if size != expected:
+            raise Failure(f"the window is {size[0]} x {size[1]}, not {expected[0]} x {expected[1]}",
+                          [self.screenshot("window")])
+        self.report.append(f"window {size[0]} x {size[1]}")
+        self.grabber = Grabber(int(self.window))
+
+    def stop(self):
+        if self.process is not None and self.process.poll() is None:
+            # as the pupil ends it: the window's close button, which Wine hands the program
+            x11_driving.xdotool("windowclose", self.window, check=False)
+            try:
+                self.process.wait(15)
+            except subprocess.TimeoutExpired:
+                pass
+        child_processes.end(self.process)
+        subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
+        child_processes.end(self.wm)
+        if self.grabber is not None:
+            self.grabber.close()
+
+    def run(self):
+        self.start()
+        shot = self.wait_for(is_painted, 20.0, "start")
+        if not is_painted(shot):
+            raise Failure("at start the window is not painted within 20 s", [shot])
+        if self.scale != 100:
+            self.report.append(f"at {self.scale} %: started; lessons are played at 100 %")
+            return
+        self.lesson2_shows_the_regional_comma()
+        edit = self.find_answer_edit()
+        self.type_into(edit, "1,5")
+        self.check_wrong("lesson2-comma", None)
+        self.find_lesson2_answer_by_trial(edit)
+        self.about_window_opens_and_closes()
+
+    def lesson2_shows_the_regional_comma(self):
+        for attempt in range(1, 16):
+            shot = self.choose_lesson(2, f"lesson2-{attempt}") if attempt == 1 else self.next_task(attempt)
+            if shot.count(BELOW_BASELINE, is_ink):
+                self.report.append(f"lesson 2: a decimal comma in the task line (task {attempt})")
+                return
+        raise Failure("lesson 2 drew 15 tasks and none showed a comma below the task line's baseline: "
+                      "its numbers are not written with Windows' regional decimal comma", [shot])
+
+    def next_task(self, attempt):
+        self.click(in_panel(232 + 20, 184 + 16))  # the arrow, left of the tick
+        self.wait_for_quiet_face()
+        return self.screenshot(f"lesson2-{attempt}")
+
+    def find_answer_edit(self):
+        """The answer edit's box: the white run of about its width on its row, right of the task."""
+        shot = self.screenshot("lesson2-edit")
+        y = EDIT_ROW_TOP + EDIT_SIZE[1] // 2
+        row = [shot.rgb[(y * shot.width + x) * 3:(y * shot.width + x) * 3 + 3] for x in range(shot.width)]
+        run_start = None
+        for x in range(PANEL[0] + 53, shot.width):
+            white = row[x] == b"\xff\xff\xff"
+            if white and run_start is None:
+                run_start = x
+            if not white and run_start is not None:
+                if x - run_start >= EDIT_SIZE[0] - 6:
+                    return (run_start - 2, EDIT_ROW_TOP, EDIT_SIZE[0], EDIT_SIZE[1])
+                run_start = None
+        raise Failure("lesson 2 shows no white answer edit after its task line", [shot])
+
+    def find_lesson2_answer_by_trial(self, edit):
+        for candidate in LESSON2_EXPONENTS:
+            self.wait_for_quiet_face()
+            self.type_into(edit, candidate)
+            shot = self.screenshot(f"trial-{candidate}")
+            self.click(TICK_CENTRE)
+            self.wait_for_face()
+            shot = self.screenshot(f"trial-{candidate}-checked")
+            if not shot.count(ANSWER_LABEL_BOX, is_dark):
+                self.report.append(f"lesson 2: right answer {candidate} found by trial")
+                self.wait_for_quiet_face()
+                self.check_right("lesson2-right")
+                return
+        raise Failure(f"lesson 2: none of the exponents {LESSON2_EXPONENTS} empties the answer label", [shot])
+
+    def about_window_opens_and_closes(self):
+        self.click(ABOUT_BUTTON)
+        about = x11_driving.find_window("O programie", 20, meanwhile=self.ensure_running)
+        if about is None:
+            raise Failure("the About button opened no window titled 'O programie' within 20 s",
+                          [self.screenshot("no-about")])
+        size = absolute_geometry(about)[2:4]
+        if size != (281, 179):
+            raise Failure(f"the About window is {size[0]} x {size[1]}, not 281 x 179", [self.screenshot("about")])
+        self.kept_about = self.screenshot("about")
+        x11_driving.click(about, ABOUT_OK)
+        if not x11_driving.window_gone("O programie", 10):
+            raise Failure("the About window's OK button did not close it", [self.screenshot("about-stays")])
+        self.ensure_running()
+        self.report.append("About window 281 x 179, closed by OK; the program goes on")
+
+
+def on_display(args):
+    status = 0
+    with tempfile.TemporaryDirectory(prefix="zarnilo-wine-zip-") as unpacked:
+        with zipfile.ZipFile(args.zip) as archive:
+            archive.extractall(unpacked)
+        folders = [os.path.join(unpacked, name) for name in os.listdir(unpacked)]
+        if len(folders) != 1 or not os.path.isfile(os.path.join(folders[0], "zarnilo.exe")):
+            print(f"FAILED: the zip holds {os.listdir(unpacked)}, not one folder with zarnilo.exe")
+            return 1
+        run = WineRun(folders[0], args.keep_shots, args.scale)
+        folder = os.path.join(args.shots, f"wine-{args.scale}-{time.strftime('%Y%m%d-%H%M%S')}-{os.getpid()}")
+        try:
+            run.run()
+            if args.keep_shots:
+                run.kept.append(run.screenshot("end"))
+        except Exception as failure:
+            status = 1
+            if isinstance(failure, Failure):
+                print(f"FAILED: {failure}")
+            else:
+                print("FAILED with an error:")
+                traceback.print_exc(file=sys.stdout)
+            images = getattr(failure, "images", [])
+            try:
+                images = images + [run.screenshot("at-failure")]
+            except Exception as error:
+                print(f"  (no screenshot at the failure: {error})")
+            for path in run.save(images, folder):
+                print(f"  screenshot: {path}")
+            log = os.path.join(run.tmp, "wine.log")
+            if os.path.exists(log):
+                print("  Wine said:", open(log).read()[-2000:])
+        finally:
+            run.stop()
+            if run.kept:
+                for path in run.save(run.kept, folder):
+                    print(f"  kept: {path}")
+            shutil.rmtree(run.tmp, ignore_errors=True)
+        for line in run.report:
+            print(" ", line)
+        print(f"{'passed' if status == 0 else 'failed'} in {time.monotonic() - run.started:.1f} s")
+    return status
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("zip")
+    parser.add_argument("--shots", default=os.path.join(tempfile.gettempdir(), "zarnilo-e2e-shots"))
+    parser.add_argument("--keep-shots", action="store_true")
+    parser.add_argument("--scale", type=int, default=100, choices=(100, 125, 150, 200))
+    parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    args.shots = os.path.abspath(args.shots)
+    if args.on_display:
+        return on_display(args)
+    status = needed_tools.status_if_missing(["wine", "wineserver", "Xvfb", "openbox", "xdotool", "import"],
+                                            "wine wine64 xvfb openbox xdotool imagemagick")
+    if status is not None:
+        return status
+    if not os.path.isfile(args.zip):
+        print(f"no zip at {args.zip}: tools/windows makes it")
+        return 1
+    inner = [sys.executable, os.path.abspath(__file__), "--on-display", os.path.abspath(args.zip),
+             "--shots", args.shots, "--scale", str(args.scale)] + (["--keep-shots"] if args.keep_shots else [])
+    sys.stdout.flush()
+    return subprocess.run(virtual_display.command() + inner).returncode
+
+
+if __name__ == "__main__":
+    sys.exit(main())
