@@ -167,7 +167,7 @@ class WineRun(Run):
             self.ensure_running()
             raise Failure("no visible window titled 'Zarnilo' within 60 s")
         size = absolute_geometry(self.window)[2:4]
-        expected = tuple(round(side * self.scale / 100) for side in WINDOW_SIZE)
+        expected = self.scaled(WINDOW_SIZE)
         if size != expected:
             raise Failure(f"the window is {size[0]} x {size[1]}, not {expected[0]} x {expected[1]}",
                           [self.screenshot("window")])
@@ -194,7 +194,8 @@ class WineRun(Run):
         if not is_painted(shot):
             raise Failure("at start the window is not painted within 20 s", [shot])
         if self.scale != 100:
-            self.report.append(f"at {self.scale} %: started; lessons are played at 100 %")
+            self.about_window_opens_and_closes()
+            self.report.append(f"at {self.scale} %: the windows' sizes checked; lessons are played at 100 %")
             return
         self.lesson2_shows_the_regional_comma()
         edit = self.find_answer_edit()
@@ -202,6 +203,13 @@ class WineRun(Run):
         self.check_wrong("lesson2-comma", None)
         self.find_lesson2_answer_by_trial(edit)
         self.about_window_opens_and_closes()
+
+    def scaled(self, size):
+        return tuple(int(side * self.scale / 100 + 0.5) for side in size)  # as Qt rounds
+
+    def click(self, place):
+        self.ensure_running()
+        x11_driving.click(self.window, place, scale=self.scale / 100)
 
     def lesson2_shows_the_regional_comma(self):
         for attempt in range(1, 16):
@@ -254,15 +262,24 @@ class WineRun(Run):
         if about is None:
             raise Failure("the About button opened no window titled 'O programie' within 20 s",
                           [self.screenshot("no-about")])
-        size = absolute_geometry(about)[2:4]
-        if size != (281, 179):
-            raise Failure(f"the About window is {size[0]} x {size[1]}, not 281 x 179", [self.screenshot("about")])
-        self.kept_about = self.screenshot("about")
-        x11_driving.click(about, ABOUT_OK)
+        size, expected = absolute_geometry(about)[2:4], self.scaled((281, 179))
+        if size != expected:
+            raise Failure(f"the About window is {size[0]} x {size[1]}, not {expected[0]} x {expected[1]}",
+                          [self.screenshot("about")])
+        if self.keep_shots:
+            self.screenshot_of(about, "about")  # kept with the others
+        x11_driving.click(WineWindow(about), ABOUT_OK, scale=self.scale / 100)
         if not x11_driving.window_gone("O programie", 10):
             raise Failure("the About window's OK button did not close it", [self.screenshot("about-stays")])
         self.ensure_running()
-        self.report.append("About window 281 x 179, closed by OK; the program goes on")
+        self.report.append(f"About window {size[0]} x {size[1]}, closed by OK; the program goes on")
+
+    def screenshot_of(self, window, label):
+        main, self.window = self.window, window
+        try:
+            return self.screenshot(label)
+        finally:
+            self.window = main
 
 
 def on_display(args):
@@ -279,7 +296,7 @@ def on_display(args):
         try:
             run.run()
             if args.keep_shots:
-                run.kept.append(run.screenshot("end"))
+                run.screenshot("end")  # kept with the others
         except Exception as failure:
             status = 1
             if isinstance(failure, Failure):
@@ -330,7 +347,9 @@ def main():
     inner = [sys.executable, os.path.abspath(__file__), "--on-display", os.path.abspath(args.zip),
              "--shots", args.shots, "--scale", str(args.scale)] + (["--keep-shots"] if args.keep_shots else [])
     sys.stdout.flush()
-    return subprocess.run(virtual_display.command() + inner).returncode
+    # a screen with room for the window at 200 %
+    screen = "1024x768x24" if args.scale == 100 else "1600x1200x24"
+    return subprocess.run(virtual_display.command(screen) + inner).returncode
 
 
 if __name__ == "__main__":
