@@ -159,6 +159,7 @@ class WineRun(Run):
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.prepare_prefix()
+        self.before = self.prefix_state()
         log = open(os.path.join(self.tmp, "wine.log"), "w")
         self.process = subprocess.Popen(["wine", self.program], cwd=self.folder, env=self.env,
                                         stdout=log, stderr=log)
@@ -175,13 +176,6 @@ class WineRun(Run):
         self.grabber = Grabber(int(self.window))
 
     def stop(self):
-        if self.process is not None and self.process.poll() is None:
-            # as the pupil ends it: the window's close button, which Wine hands the program
-            x11_driving.xdotool("windowclose", self.window, check=False)
-            try:
-                self.process.wait(15)
-            except subprocess.TimeoutExpired:
-                pass
         child_processes.end(self.process)
         subprocess.run(["wineserver", "-k"], env=self.env, timeout=60)
         child_processes.end(self.wm)
@@ -203,6 +197,55 @@ class WineRun(Run):
         self.check_wrong("lesson2-comma", None)
         self.find_lesson2_answer_by_trial(edit)
         self.about_window_opens_and_closes()
+        self.one_process_that_writes_nothing()
+
+    def prefix_state(self):
+        """The files in the prefix's drive C: (but Wine's own windows folder) and the registry's keys."""
+        files = set()
+        drive = os.path.join(self.prefix, "drive_c")
+        for top, folders, names in os.walk(drive):
+            if top == drive:
+                folders[:] = [f for f in folders if f != "windows"]
+            files |= {os.path.relpath(os.path.join(top, name), drive) for name in names}
+        keys = set()
+        for hive in ("system.reg", "user.reg"):
+            with open(os.path.join(self.prefix, hive), errors="replace") as registry:
+                keys |= {f"{hive}: {line.rsplit(']', 1)[0]}]" for line in registry if line.startswith("[")}
+        return files, keys
+
+    def own_processes(self):
+        """The processes of this run's Wine prefix that are the program."""
+        found = []
+        for pid in filter(str.isdigit, os.listdir("/proc")):
+            try:
+                with open(f"/proc/{pid}/environ", "rb") as environ:
+                    ours = f"WINEPREFIX={self.prefix}".encode() in environ.read().split(b"\0")
+                with open(f"/proc/{pid}/cmdline", "rb") as cmdline:
+                    program = b"zarnilo.exe" in cmdline.read()
+            except OSError:
+                continue
+            if ours and program:
+                found.append(int(pid))
+        return found
+
+    def one_process_that_writes_nothing(self):
+        """One process; closed as the pupil closes it (Alt+F4 on the window), it ends, and the
+        prefix holds no file and no registry key that it did not hold before the program started."""
+        processes = self.own_processes()
+        if len(processes) != 1:
+            raise Failure(f"the program runs as {len(processes)} processes under Wine: {processes}")
+        x11_driving.key("alt+F4", window=self.window)
+        try:
+            self.process.wait(20)
+        except subprocess.TimeoutExpired:
+            raise Failure("Alt+F4 on the main window did not end the program within 20 s",
+                          [self.screenshot("still-running")]) from None
+        subprocess.run(["wineserver", "-w"], env=self.env, timeout=60)
+        files, keys = self.prefix_state()
+        written = sorted(files - self.before[0]) + sorted(keys - self.before[1])
+        if written:
+            raise Failure(f"the program left in the Wine prefix: {written[:10]}")
+        self.report.append("one process; Alt+F4 ended it; no file or registry key written")
 
     def scaled(self, size):
         return tuple(int(side * self.scale / 100 + 0.5) for side in size)  # as Qt rounds
