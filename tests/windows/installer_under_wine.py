@@ -5,13 +5,15 @@
 
 """The Windows installer run silently under Wine, as a school's admin deploys it.
 
-Usage: installer_under_wine.py SETUP_EXE
+Usage: installer_under_wine.py SETUP_EXE INSTALLER_NSI STAGE
 
 In a Wine prefix of its own (in the temporary folder), on a virtual display of its own:
-1. `setup.exe /S` installs into Program Files\\Zarnilo for every user: zarnilo.exe with its DLLs,
+0. An earlier version is installed first: the same installer script (INSTALLER_NSI) made with
+   makensis as version 1.9, from the installed folder (STAGE) with one more file.
+1. `setup.exe /S` installs over it into Program Files\\Zarnilo for every user: zarnilo.exe with its DLLs,
    the Windows platform plugin, Qt's Polish texts, qt.conf and the licences; a Start menu entry
    for all users; an uninstaller registered under HKLM's Uninstall key with its name, version,
-   install folder and quiet uninstall command.
+   install folder and quiet uninstall command; nothing of the earlier version stays.
 2. `setup.exe /S` again, over the installed copy, as an update installs over an earlier version:
    the same files, one entry.
 3. The registered quiet uninstall command removes the folder, the Start menu entry and the key.
@@ -20,6 +22,7 @@ Exit status: 0 passed, 1 failed, 77 skipped when Wine or Xvfb is missing (under 
 """
 
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -102,7 +105,38 @@ def check_installed(prefix, when, report):
     return files
 
 
-def run_all(setup, report):
+EARLIER_ONLY = "licences/earlier-version-only.txt"
+
+
+def removal_lists(stage, folder):
+    """The installer's lists of what its uninstaller removes, as tools/windows writes them."""
+    files, folders = [], []
+    for top, subfolders, names in os.walk(stage):
+        relative = os.path.relpath(top, stage)
+        if relative != ".":
+            folders.append(relative.replace("/", "\\"))
+        files += [os.path.normpath(os.path.join(relative, name)).replace("/", "\\") for name in names]
+    with open(os.path.join(folder, "remove-files.nsh"), "w") as out:
+        out.writelines(f'Delete "$INSTDIR\\{name}"\n' for name in sorted(files))
+    with open(os.path.join(folder, "remove-folders.nsh"), "w") as out:
+        out.writelines(f'RMDir "$INSTDIR\\{name}"\n' for name in sorted(folders, reverse=True))
+
+
+def earlier_installer(nsi, stage, folder):
+    """An installer of version 1.9 made from the same script, whose folder holds one more file."""
+    earlier = os.path.join(folder, "zarnilo-1.9")
+    shutil.copytree(stage, earlier)
+    with open(os.path.join(earlier, *EARLIER_ONLY.split("/")), "w") as extra:
+        extra.write("a file that only the earlier version installed\n")
+    removal_lists(earlier, folder)
+    setup = os.path.join(folder, "zarnilo-1.9-setup.exe")
+    subprocess.run(["makensis", "-V1", "-INPUTCHARSET", "UTF8", "-DVERSION=1.9", "-DSIZE_KB=1",
+                    f"-DSTAGE={earlier}", f"-DLISTS={folder}", f"-DOUTFILE={setup}", nsi],
+                   check=True, timeout=300)
+    return setup
+
+
+def run_all(setup, nsi, stage, report):
     with tempfile.TemporaryDirectory(prefix="zarnilo-wine-setup-") as folder:
         prefix = Prefix(os.path.join(folder, "wine"))
         try:
@@ -112,10 +146,21 @@ def run_all(setup, report):
             if os.path.exists(prefix.program_files) or prefix.uninstall_entry() is not None:
                 raise Failure("a fresh Wine prefix already has Zarnilo")
 
+            earlier = earlier_installer(nsi, stage, folder)
+            result = prefix.run("wine", prefix.windows_path(earlier), "/S")
+            entry = prefix.uninstall_entry() or {}
+            if result.returncode != 0 or entry.get("DisplayVersion") != "1.9" or \
+                    EARLIER_ONLY not in prefix.installed_files():
+                raise Failure(f"the earlier version 1.9 did not install (status {result.returncode}, "
+                              f"uninstall entry {entry})")
+            report.append("earlier version 1.9 installed")
+
             result = prefix.run("wine", prefix.windows_path(setup), "/S")
             if result.returncode != 0:
                 raise Failure(f"setup.exe /S ended with status {result.returncode}: {result.stderr[-500:]}")
-            first = check_installed(prefix, "installed", report)
+            first = check_installed(prefix, "installed over 1.9", report)
+            if EARLIER_ONLY in first:
+                raise Failure(f"installed over version 1.9, its {EARLIER_ONLY} stays behind")
 
             result = prefix.run("wine", prefix.windows_path(setup), "/S")
             if result.returncode != 0:
@@ -146,21 +191,21 @@ def run_all(setup, report):
 
 
 def main():
-    if len(sys.argv) == 3 and sys.argv[1] == "--on-display":
+    if len(sys.argv) == 5 and sys.argv[1] == "--on-display":
         report = []
         status = 0
         try:
-            run_all(sys.argv[2], report)
+            run_all(*sys.argv[2:], report)
         except Failure as failure:
             print(f"FAILED: {failure}")
             status = 1
         for line in report:
             print(" ", line)
         return status
-    if len(sys.argv) != 2:
+    if len(sys.argv) != 4:
         print(__doc__)
         return 2
-    status = needed_tools.status_if_missing(["wine", "wineserver", "Xvfb"], "wine wine64 xvfb")
+    status = needed_tools.status_if_missing(["wine", "wineserver", "Xvfb", "makensis"], "wine wine64 xvfb nsis")
     if status is not None:
         return status
     setup = os.path.abspath(sys.argv[1])
@@ -168,8 +213,9 @@ def main():
         print(f"no installer at {setup}: tools/windows makes it")
         return 1
     sys.stdout.flush()
+    nsi, stage = (os.path.abspath(path) for path in sys.argv[2:4])
     return subprocess.run(virtual_display.command() + [sys.executable, os.path.abspath(__file__),
-                                                       "--on-display", setup]).returncode
+                                                       "--on-display", setup, nsi, stage]).returncode
 
 
 if __name__ == "__main__":
