@@ -25,10 +25,14 @@ QIcon programIcon()
     return icon;
 }
 
-// The look for the desktop's contrast: the designed one until the high-contrast looks exist.
-void useLookFor(zarnilo::Contrast)
+// The look for the desktop's contrast, turned only when it changes: each turn repaints every window.
+void useLookFor(zarnilo::Contrast contrast)
 {
-    zarnilo::useDesignedLook();
+    static bool given = false;
+    if (given && zarnilo::lookContrast() == contrast)
+        return;
+    given = true;
+    zarnilo::useDesignedLook(contrast);
 }
 
 // What the desktop may change while the program runs: its contrast and its animations. Its text
