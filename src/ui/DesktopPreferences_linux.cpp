@@ -200,24 +200,18 @@ QString qt6ctSettings()
     return configFile(QStringLiteral("qt6ct/qt6ct.conf"));
 }
 
-/// A font as KDE and qt6ct write it, Qt's own description: the settings file splits it at its commas.
-QFont fontSetting(const QString &file, const QString &key)
-{
-    QFont font;
-    if (file.isEmpty())
-        return font;
-    const QVariant value = QSettings(file, QSettings::IniFormat).value(key);
-    const QString description = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
-    if (description.isEmpty() || !font.fromString(description))
-        return QFont();
-    return font;
-}
-
-/// The general font's size against the default of both, 10 points.
+/// The general font's size against the default of both, 10 points; 1 where none is set. The font
+/// is written as Qt's own description, which the settings file splits at its commas.
 double fontSizeScale(const QString &file, const QString &key)
 {
-    const QFont font = fontSetting(file, key);
-    return font.pointSizeF() > 0 && !font.family().isEmpty() ? font.pointSizeF() / 10.0 : 1.0;
+    if (file.isEmpty())
+        return 1.0;
+    const QVariant value = QSettings(file, QSettings::IniFormat).value(key);
+    const QString description = value.typeId() == QMetaType::QStringList ? value.toStringList().join(u',') : value.toString();
+    QFont font(QStringLiteral("Liberation Sans")); // a font of its own: a plain QFont is the desktop's
+    if (description.isEmpty() || !font.fromString(description) || font.pointSizeF() <= 0)
+        return 1.0;
+    return font.pointSizeF() / 10.0;
 }
 
 // --- The pieces ----------------------------------------------------------------------------------
