@@ -46,4 +46,4 @@ PACKAGE_PACKAGES="dpkg-dev file gzip"
 # draws the icon with the program's own code during the build. Under the tests, openbox places and
 # focuses the windows of the program under Wine.
 WINDOWS_PACKAGES="g++-mingw-w64-x86-64-posix qt6-base-dev-tools qt6-translations-l10n dpkg-dev xz-utils icoutils nsis zip wine wine64"
-WINDOWS_TEST_PACKAGES="googletest xvfb xauth xdotool imagemagick openbox unzip"
+WINDOWS_TEST_PACKAGES="googletest xvfb xauth x11-utils xdotool imagemagick python3-pil openbox"

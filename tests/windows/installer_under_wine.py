@@ -18,7 +18,8 @@ In a Wine prefix of its own (in the temporary folder), on a virtual display of i
    the same files, one entry.
 3. The registered quiet uninstall command removes the folder, the Start menu entry and the key.
 
-Exit status: 0 passed, 1 failed, 77 skipped when Wine or Xvfb is missing (under CI that fails).
+Exit status: 0 passed, 1 failed, 77 skipped when Wine, NSIS or Xvfb is missing (under CI that
+fails).
 """
 
 import os
@@ -29,8 +30,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
-import needed_tools  # noqa: E402
-import virtual_display  # noqa: E402
+import e2e  # noqa: E402
+from e2e import Failure  # noqa: E402
 
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarnilo"
 INSTALLED = ["zarnilo.exe", "odinstaluj.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
@@ -38,10 +39,6 @@ INSTALLED = ["zarnilo.exe", "odinstaluj.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6W
              "plugins/platforms/qwindows.dll", "plugins/styles/qwindowsvistastyle.dll",
              "translations/qtbase_pl.qm", "licences/Zarnilo-GPL-3.0.txt", "licences/Qt-LGPL-3.0.txt",
              "licences/Qt-SOURCE.txt"]
-
-
-class Failure(Exception):
-    pass
 
 
 class Prefix:
@@ -191,31 +188,24 @@ def run_all(setup, nsi, stage, report):
 
 
 def main():
-    if len(sys.argv) == 5 and sys.argv[1] == "--on-display":
+    parser = e2e.arguments(__doc__)  # PROGRAM is setup.exe
+    parser.add_argument("nsi")
+    parser.add_argument("stage")
+    args = parser.parse_args()
+    setup, nsi, stage = (os.path.abspath(path) for path in (args.program, args.nsi, args.stage))
+    if args.on_display:
         report = []
-        status = 0
+        failure = None
         try:
-            run_all(*sys.argv[2:], report)
-        except Failure as failure:
-            print(f"FAILED: {failure}")
-            status = 1
-        for line in report:
-            print(" ", line)
-        return status
-    if len(sys.argv) != 4:
-        print(__doc__)
-        return 2
-    status = needed_tools.status_if_missing(["wine", "wineserver", "Xvfb", "makensis"], "wine wine64 xvfb nsis")
-    if status is not None:
-        return status
-    setup = os.path.abspath(sys.argv[1])
+            run_all(setup, nsi, stage, report)
+        except Exception as error:  # a Failure, or trouble with the tools: both fail the test
+            failure = error
+        return e2e.outcome(report, e2e.work_folder(args.shots, "windows-installer"), failure)
     if not os.path.isfile(setup):
-        print(f"no installer at {setup}: tools/windows makes it")
+        print(f"FAILED: no installer at {setup}: tools/windows makes it")
         return 1
-    sys.stdout.flush()
-    nsi, stage = (os.path.abspath(path) for path in sys.argv[2:4])
-    return subprocess.run(virtual_display.command() + [sys.executable, os.path.abspath(__file__),
-                                                       "--on-display", setup, nsi, stage]).returncode
+    return e2e.on_own_display(__file__, [setup, nsi, stage], tools=["wine", "wineserver", "makensis"],
+                              packages="wine wine64 nsis")
 
 
 if __name__ == "__main__":

@@ -32,24 +32,22 @@ Exit status: 0 passed, 1 failed (screenshots saved, their paths printed), 77 ski
 Xvfb, openbox, xdotool or import is missing (under CI a missing tool fails).
 """
 
-import argparse
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
-import traceback
 import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
-import needed_tools  # noqa: E402
-import virtual_display  # noqa: E402
+import e2e  # noqa: E402
 import x11_driving  # noqa: E402
-from exercise_window import (ANSWER_LABEL_BOX, LESSON_BUTTON_CENTRE, PANEL, TICK_CENTRE,  # noqa: E402
-                             WINDOW_SIZE, Failure, Grabber, Run, in_panel, is_dark, is_painted,
-                             wait_for_display)
+from e2e import Failure  # noqa: E402
+from exercise_window import (ANSWER_LABEL_BOX, PANEL, TICK_CENTRE, WINDOW_SIZE, Grabber, Run,  # noqa: E402
+                             in_panel, is_dark, is_painted, wait_for_display)
+from screen_image import missing as screen_image_missing  # noqa: E402
 
 # Lesson 2's task line, Label2 at 53, 86 in the exercise panel, 21 px Arial: its digits stand on a
 # baseline 18 px below the label's top, and only a comma's tail reaches below it (1 to 3 pixels,
@@ -326,73 +324,63 @@ class WineRun(Run):
 
 
 def on_display(args):
-    status = 0
+    """The second half, on the display: unpacks the zip and plays the program from it."""
+    folder = e2e.work_folder(args.shots, f"wine-{args.scale}")
+    failure = None
     with tempfile.TemporaryDirectory(prefix="zarnilo-wine-zip-") as unpacked:
-        with zipfile.ZipFile(args.zip) as archive:
+        with zipfile.ZipFile(args.program) as archive:
             archive.extractall(unpacked)
         folders = [os.path.join(unpacked, name) for name in os.listdir(unpacked)]
         if len(folders) != 1 or not os.path.isfile(os.path.join(folders[0], "zarnilo.exe")):
-            print(f"FAILED: the zip holds {os.listdir(unpacked)}, not one folder with zarnilo.exe")
-            return 1
+            return e2e.outcome([], folder, Failure(f"the zip holds {os.listdir(unpacked)}, not one folder "
+                                                   f"with zarnilo.exe"))
         run = WineRun(folders[0], args.keep_shots, args.scale)
-        folder = os.path.join(args.shots, f"wine-{args.scale}-{time.strftime('%Y%m%d-%H%M%S')}-{os.getpid()}")
         try:
             run.run()
             if args.keep_shots:
                 run.screenshot("end")  # kept with the others
-        except Exception as failure:
-            status = 1
-            if isinstance(failure, Failure):
-                print(f"FAILED: {failure}")
-            else:
-                print("FAILED with an error:")
-                traceback.print_exc(file=sys.stdout)
-            images = getattr(failure, "images", [])
+        except Exception as error:  # a Failure, or trouble with the tools: both fail the test
+            failure = error
             try:
-                images = images + [run.screenshot("at-failure")]
-            except Exception as error:
-                print(f"  (no screenshot at the failure: {error})")
-            for path in run.save(images, folder):
-                print(f"  screenshot: {path}")
+                failure.images = list(getattr(failure, "images", [])) + [run.screenshot("at-failure")]
+            except Exception as no_shot:  # the failure itself is what counts
+                run.report.append(f"(no screenshot at the failure: {no_shot})")
+            run.save(getattr(failure, "images", []), folder)
             log = os.path.join(run.tmp, "wine.log")
             if os.path.exists(log):
-                print("  Wine said:", open(log).read()[-2000:])
+                shutil.copy(log, folder)
         finally:
             run.stop()
             if run.kept:
-                for path in run.save(run.kept, folder):
-                    print(f"  kept: {path}")
+                run.save(run.kept, folder)
             shutil.rmtree(run.tmp, ignore_errors=True)
+    run.report.append(f"in {time.monotonic() - run.started:.1f} s")
+    if args.keep_shots and failure is None:
+        print(f"screenshots kept: {folder}")
         for line in run.report:
-            print(" ", line)
-        print(f"{'passed' if status == 0 else 'failed'} in {time.monotonic() - run.started:.1f} s")
-    return status
+            print(line)
+        print("PASSED")
+        return 0
+    return e2e.outcome(run.report, folder, failure)
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("zip")
-    parser.add_argument("--shots", default=os.path.join(tempfile.gettempdir(), "zarnilo-e2e-shots"))
-    parser.add_argument("--keep-shots", action="store_true")
+    parser = e2e.arguments(__doc__)  # PROGRAM is the zip
+    parser.add_argument("--keep-shots", action="store_true", help="keep every screenshot")
     parser.add_argument("--scale", type=int, default=100, choices=(100, 125, 150, 200))
-    parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
-    args.shots = os.path.abspath(args.shots)
+    args.shots = os.path.abspath(args.shots) if args.shots else None
     if args.on_display:
         return on_display(args)
-    status = needed_tools.status_if_missing(["wine", "wineserver", "Xvfb", "openbox", "xdotool", "import"],
-                                            "wine wine64 xvfb openbox xdotool imagemagick")
-    if status is not None:
-        return status
-    if not os.path.isfile(args.zip):
-        print(f"no zip at {args.zip}: tools/windows makes it")
+    if not os.path.isfile(args.program):
+        print(f"FAILED: no zip at {args.program}: tools/windows makes it")
         return 1
-    inner = [sys.executable, os.path.abspath(__file__), "--on-display", os.path.abspath(args.zip),
-             "--shots", args.shots, "--scale", str(args.scale)] + (["--keep-shots"] if args.keep_shots else [])
-    sys.stdout.flush()
-    # a screen with room for the window at 200 %
-    screen = "1024x768x24" if args.scale == 100 else "1600x1200x24"
-    return subprocess.run(virtual_display.command(screen) + inner).returncode
+    forwarded = [os.path.abspath(args.program), "--scale", args.scale] + (["--shots", args.shots] if args.shots else []) + \
+        (["--keep-shots"] if args.keep_shots else [])
+    return e2e.on_own_display(__file__, forwarded, screen="1024x768" if args.scale == 100 else "1600x1200",
+                              tools=["wine", "wineserver", "openbox", "xdotool", "xwininfo", "import"],
+                              packages="wine wine64 openbox xdotool x11-utils imagemagick python3-pil",
+                              also_missing=screen_image_missing(e2e.SYSTEM_PYTHON), python=e2e.SYSTEM_PYTHON)
 
 
 if __name__ == "__main__":
