@@ -9,11 +9,12 @@
 
 namespace zarnilo {
 
-// The platform's own signals of a change, beside Qt's theme change events.
-#ifdef Q_OS_LINUX
-void followPlatformPreferences(QObject *owner, const std::function<void()> &changed); // DesktopPreferences_linux.cpp
+// The platform's own signals of a change, beside Qt's theme change events: the settings stores'
+// on Linux (DesktopPreferences_linux.cpp), Windows' setting change messages
+// (DesktopPreferences_windows.cpp).
+#if defined(Q_OS_LINUX) || defined(Q_OS_WIN)
+void followPlatformPreferences(QObject *owner, const std::function<void()> &changed);
 #else
-// Windows tells of a change of its accessibility settings through Qt's theme change alone.
 void followPlatformPreferences(QObject *, const std::function<void()> &) {}
 #endif
 

@@ -7,8 +7,11 @@
 
 #include "DesktopPreferences.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QColor>
+#include <QCoreApplication>
 #include <QSettings>
+#include <QTimer>
 
 #include <windows.h>
 
@@ -52,11 +55,50 @@ double textScale()
     return qBound(100, percent, 225) / 100.0;
 }
 
+/// Windows tells every top-level window of a changed system parameter (the "show animations"
+/// switch, the high-contrast switch) with WM_SETTINGCHANGE, and of new system colours (a
+/// high-contrast scheme chosen) with WM_SYSCOLORCHANGE; the watch tells once for all the windows,
+/// from the event loop.
+class SettingChangeWatch final : public QObject, public QAbstractNativeEventFilter {
+public:
+    SettingChangeWatch(QObject *owner, std::function<void()> changed) : QObject(owner), m_changed(std::move(changed))
+    {
+        m_once.setSingleShot(true);
+        m_once.setInterval(0);
+        connect(&m_once, &QTimer::timeout, this, [this] { m_changed(); });
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~SettingChangeWatch() override
+    {
+        if (QCoreApplication *application = QCoreApplication::instance())
+            application->removeNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "windows_generic_MSG")
+            return false;
+        const UINT id = static_cast<const MSG *>(message)->message;
+        if (id == WM_SETTINGCHANGE || id == WM_SYSCOLORCHANGE)
+            m_once.start();
+        return false;
+    }
+
+private:
+    std::function<void()> m_changed;
+    QTimer m_once;
+};
+
 } // namespace
 
 DesktopPreferences readDesktopPreferences()
 {
     return {contrast(), textScale(), animations()};
+}
+
+void followPlatformPreferences(QObject *owner, const std::function<void()> &changed)
+{
+    new SettingChangeWatch(owner, changed);
 }
 
 } // namespace zarnilo

@@ -7,8 +7,11 @@
 
 #include "DesktopPreferences.h"
 
+#include <QApplication>
+#include <QDeadlineTimer>
 #include <QSettings>
 #include <QVariant>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +151,33 @@ TEST_F(WindowsSettings, theThreeSettingsAreReadApart)
     EXPECT_EQ(preferences.contrast, Contrast::Designed);
     EXPECT_FALSE(preferences.animations);
     EXPECT_DOUBLE_EQ(preferences.textScale, 1.5);
+}
+
+// The window hears of a change while it runs, as Windows tells its windows: the switch set as the
+// Settings app sets it, with the change sent to every window.
+TEST_F(WindowsSettings, aChangedSwitchIsToldWhileTheWindowRuns)
+{
+    setAnimations(true);
+    int argc = 1;
+    char name[] = "windows_desktop_preferences_tests";
+    char *argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+    QWidget window;
+    window.show();
+    int told = 0;
+    followDesktopPreferences(&window, [&told] { ++told; });
+    QCoreApplication::processEvents();
+
+    setAnimations(false);
+    // What SystemParametersInfo sends every top-level window for SPIF_SENDCHANGE on Windows (Wine
+    // sends nothing).
+    DWORD_PTR answer = 0;
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, SPI_SETCLIENTAREAANIMATION, 0, SMTO_ABORTIFHUNG, 2000, &answer);
+    const QDeadlineTimer deadline(5000);
+    while (told == 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_EQ(told, 1) << "the change of the \"show animations\" switch was told " << told << " times";
+    EXPECT_FALSE(readDesktopPreferences().animations);
 }
 
 } // namespace
