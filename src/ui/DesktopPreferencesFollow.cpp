@@ -15,7 +15,9 @@ namespace zarnilo {
 #if defined(Q_OS_LINUX) || defined(Q_OS_WIN)
 void followPlatformPreferences(QObject *owner, const std::function<void()> &changed);
 #else
-void followPlatformPreferences(QObject *, const std::function<void()> &) {}
+void followPlatformPreferences(QObject *, const std::function<void()> &)
+{
+}
 #endif
 
 namespace {
