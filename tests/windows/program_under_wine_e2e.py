@@ -63,6 +63,8 @@ EDIT_SIZE = (41, 26)
 LESSON2_EXPONENTS = [str(e) for e in range(-4, 5)]
 ABOUT_BUTTON = (16 + 313 // 2, 440 + 16)  # "O programie" at the foot of the lesson buttons
 ABOUT_OK = (168 + 97 // 2, 128 + 25 // 2)
+WEB_LINK = (8 + 40, 120 + 8)    # Label5, the web address
+MAIL_LINK = (8 + 50, 136 + 8)   # Label17, the mail address
 
 
 def parent_window(window):
@@ -126,7 +128,17 @@ class WineRun(Run):
         # Wine's server keeps its socket in the temporary folder: this run's own, removed with it.
         wine_tmp = os.path.join(self.tmp, "wine-tmp")
         os.mkdir(wine_tmp)
-        self.env = dict(os.environ, WINEPREFIX=self.prefix, TMPDIR=wine_tmp, WINEDEBUG="-all",
+        # Wine's shell hands a web or mail address to the Linux desktop's xdg-open or xdg-email:
+        # stand-ins here write down what they were given.
+        self.links = os.path.join(self.tmp, "links.txt")
+        bin_folder = os.path.join(self.tmp, "bin")
+        os.mkdir(bin_folder)
+        for name in ("xdg-open", "xdg-email"):
+            with open(os.path.join(bin_folder, name), "w") as stand_in:
+                stand_in.write(f'#!/bin/sh\necho "$*" >> "{self.links}"\n')
+            os.chmod(os.path.join(bin_folder, name), 0o755)
+        self.env = dict(os.environ, PATH=bin_folder + os.pathsep + os.environ["PATH"],
+                        WINEPREFIX=self.prefix, TMPDIR=wine_tmp, WINEDEBUG="-all",
                         WINEDLLOVERRIDES="mscoree,mshtml=", LANG="pl_PL.UTF-8", LC_ALL="pl_PL.UTF-8",
                         FREETYPE_PROPERTIES="truetype:interpreter-version=35")
         self.wm = None
@@ -141,6 +153,10 @@ class WineRun(Run):
         # Windows' regional settings: Polish, as a Polish school PC has them.
         self.wine("reg", "add", r"HKCU\Control Panel\International", "/v", "LocaleName", "/d", "pl-PL", "/f")
         self.wine("reg", "add", r"HKCU\Control Panel\International", "/v", "sDecimal", "/d", ",", "/f")
+        # Wine's shell passes web addresses to xdg-open and mail addresses to xdg-email (by
+        # default it may take /usr/bin/open first): the stand-ins.
+        for kind, tool in (("Browsers", "xdg-open"), ("Mailers", "xdg-email")):
+            self.wine("reg", "add", r"HKCU\Software\Wine\WineBrowser", "/v", kind, "/d", tool, "/f")
         if self.scale != 100:
             # Windows' display scale: 96 dots per inch is 100 %.
             dpi = str(96 * self.scale // 100)
@@ -309,11 +325,38 @@ class WineRun(Run):
                           [self.screenshot("about")])
         if self.keep_shots:
             self.screenshot_of(about, "about")  # kept with the others
+        if self.scale == 100:
+            self.links_go_to_the_shell(about)
         x11_driving.click(WineWindow(about), ABOUT_OK, scale=self.scale / 100)
         if not x11_driving.window_gone("O programie", 10):
             raise Failure("the About window's OK button did not close it", [self.screenshot("about-stays")])
         self.ensure_running()
         self.report.append(f"About window {size[0]} x {size[1]}, closed by OK; the program goes on")
+
+    def links_go_to_the_shell(self, about):
+        """Each link hands its address to the shell's "open" (ShellExecute, which Wine passes on to
+        the desktop's xdg-open), and the About window stays open."""
+        expected = []
+        for place, address in ((WEB_LINK, "http://www.example.com"),
+                               (MAIL_LINK, "mailto:zarnilo@example.com?subject=Brindel2.0")):
+            x11_driving.click(WineWindow(about), place)
+            expected.append(address)
+            up = self.time_is_up(15)
+            while not up() and self.handed_over() != expected:
+                time.sleep(0.2)
+            if self.handed_over() != expected:
+                raise Failure(f"after the click on the link at {place} the shell was handed {self.handed_over()}, "
+                              f"not {expected}", [self.screenshot("links")])
+            if not x11_driving.shown_windows("O programie"):
+                raise Failure(f"the About window closed on the click on the link at {place}",
+                              [self.screenshot("links")])
+        self.report.append(f"the links handed the shell {expected}; the About window stayed open")
+
+    def handed_over(self):
+        if not os.path.exists(self.links):
+            return []
+        with open(self.links) as links:
+            return [line.strip().rstrip("/") for line in links if line.strip()]
 
     def screenshot_of(self, window, label):
         main, self.window = self.window, window
