@@ -10,7 +10,6 @@
 #include <QAbstractNativeEventFilter>
 #include <QColor>
 #include <QCoreApplication>
-#include <QSettings>
 #include <QTimer>
 
 #include <windows.h>
@@ -43,16 +42,16 @@ bool animations()
     return on != FALSE;
 }
 
-/// The "make text bigger" slider, in percent from 100 to 225; not set means 100.
+/// The "make text bigger" slider, in percent from 100 to 225; not set means 100. Read with the
+/// registry's own call, which only reads: QSettings would create the key where it is missing.
 double textScale()
 {
-    const QSettings accessibility(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Accessibility"),
-                                  QSettings::NativeFormat);
-    bool isNumber = false;
-    const int percent = accessibility.value(QStringLiteral("TextScaleFactor"), 100).toInt(&isNumber);
-    if (!isNumber)
+    DWORD percent = 100;
+    DWORD size = sizeof percent;
+    if (RegGetValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Accessibility", L"TextScaleFactor", RRF_RT_REG_DWORD,
+                     nullptr, &percent, &size) != ERROR_SUCCESS)
         return 1.0;
-    return qBound(100, percent, 225) / 100.0;
+    return qBound(DWORD(100), percent, DWORD(225)) / 100.0;
 }
 
 /// Windows tells every top-level window of a changed system parameter (the "show animations"

@@ -4,7 +4,7 @@
 """tools/test is green only when every step passed, and red names the steps that failed.
 
 Runs the real tools/test and tools/steps.sh from a scratch copy of the tools folder, in which
-ensure-packages and check-format are stubs, with stub cmake, ctest and reuse first on PATH: nothing
+ensure-packages, check-format and windows are stubs, with stub cmake, ctest and reuse first on PATH: nothing
 is built. A stub records how it was called and fails when its call matches one of the shell
 patterns in ZARNILO_STUB_FAILS, one a line.
 
@@ -34,6 +34,7 @@ STEPS = {
     "licence": "Licence of every file (reuse lint)",
     "dev": "Zarnilo and every test",
     "sanitize": "Every test again, under AddressSanitizer and UndefinedBehaviorSanitizer",
+    "windows": "The Windows package, with its tests under Wine (tools/windows)",
 }
 
 
@@ -47,7 +48,7 @@ class TestCommand(unittest.TestCase):
             shutil.copy2(os.path.join(SOURCE, "tools", name), tools)
         stubs = os.path.join(self.scratch, "stubs")
         os.makedirs(stubs)
-        for folder, names in ((tools, ("ensure-packages", "check-format")), (stubs, ("cmake", "ctest", "reuse"))):
+        for folder, names in ((tools, ("ensure-packages", "check-format", "windows")), (stubs, ("cmake", "ctest", "reuse"))):
             for name in names:
                 path = os.path.join(folder, name)
                 with open(path, "w") as stub:
@@ -84,7 +85,7 @@ class TestCommand(unittest.TestCase):
         self.assertTrue(output.rstrip().endswith("== Every step passed"), output)
         self.assertNotIn("Failed", output)
         for call in ("check-format", "reuse lint --quiet", "cmake --build --preset dev", "ctest --preset dev",
-                     "cmake --build --preset sanitize", "ctest --preset sanitize"):
+                     "cmake --build --preset sanitize", "ctest --preset sanitize", "windows --tests"):
             self.assertTrue(any(line.startswith(call) for line in calls), f"{call} never ran: {calls}")
 
     # The fault that .ci/run once passed over: a sanitize build that does not compile.
@@ -101,9 +102,10 @@ class TestCommand(unittest.TestCase):
         self.assertTrue(any(line.startswith("ctest --preset sanitize") for line in calls), calls)
 
     def test_every_failing_step_is_named(self):
-        status, output, _ = self.run_test_command(["reuse*", "ctest --preset dev*", "ctest --preset sanitize*"])
+        status, output, _ = self.run_test_command(["reuse*", "ctest --preset dev*", "ctest --preset sanitize*",
+                                                   "windows*"])
         self.assertNotEqual(status, 0, output)
-        self.assert_failed_steps(output, {"licence", "dev", "sanitize"})
+        self.assert_failed_steps(output, {"licence", "dev", "sanitize", "windows"})
 
     def test_a_configure_step_that_fails_fails_its_suite(self):
         status, output, calls = self.run_test_command(["cmake --preset dev"])
