@@ -36,7 +36,7 @@ from e2e import Failure  # noqa: E402
 UNINSTALL_KEY = r"HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zarnilo"
 INSTALLED = ["zarnilo.exe", "odinstaluj.exe", "Qt6Core.dll", "Qt6Gui.dll", "Qt6Widgets.dll",
              "libstdc++-6.dll", "libgcc_s_seh-1.dll", "libwinpthread-1.dll", "qt.conf",
-             "plugins/platforms/qwindows.dll", "plugins/styles/qwindowsvistastyle.dll",
+             "plugins/platforms/qwindows.dll",
              "translations/qtbase_pl.qm", "licences/Zarnilo-GPL-3.0.txt", "licences/Qt-LGPL-3.0.txt",
              "licences/Qt-SOURCE.txt"]
 

@@ -53,6 +53,8 @@ from screen_image import missing as screen_image_missing  # noqa: E402
 # baseline 18 px below the label's top, and only a comma's tail reaches below it (1 to 3 pixels,
 # grey where it is antialiased).
 BELOW_BASELINE = (*in_panel(53, 86 + 19), 280, 4)
+TASK_ROW = PANEL[1] + 86 + 12                  # a row through the task line's digits
+NEXT_CENTRE = in_panel(320 + 20, 184 + 16)     # the arrow, right of the tick
 
 
 def is_ink(r, g, b):
@@ -278,9 +280,11 @@ class WineRun(Run):
                       "its numbers are not written with Windows' regional decimal comma", [shot])
 
     def next_task(self, attempt):
-        self.click(in_panel(232 + 20, 184 + 16))  # the arrow, left of the tick
+        before = self.screenshot(f"lesson2-{attempt - 1}-again")
+        self.click(NEXT_CENTRE)
         self.wait_for_quiet_face()
-        return self.screenshot(f"lesson2-{attempt}")
+        # a new task, as a rule another line (the same one comes again now and then)
+        return self.wait_for(lambda shot: shot.row(TASK_ROW) != before.row(TASK_ROW), 2.0, f"lesson2-{attempt}")
 
     def find_answer_edit(self):
         """The answer edit's box: the white run of about its width on its row, right of the task."""
