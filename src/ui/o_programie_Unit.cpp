@@ -7,6 +7,7 @@
 #include "AccessibleFactory.h"
 #include "DesignedLook.h"
 #include "DesignedSize.h"
+#include "FocusMark.h"
 #include "Fonts.h"
 #include "PlainEnter.h"
 #include "ScreenPlace.h"
@@ -19,8 +20,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QStyle>
 #include <QUrl>
 #include <QWindow>
 
@@ -147,16 +148,20 @@ protected:
         AboutLabel::keyPressEvent(event);
     }
 
-    // The focus is drawn only while the link has it: the window opens looking as it always has.
+    // The link the keyboard is on stands out as a selection does: its text in the highlighted
+    // text's colour on the colour of the focus marks. Its text fills it to its edges and the links
+    // stand one line apart, so no line round it would leave the texts clear. Only while the link
+    // has the focus: the window opens looking as it always has.
     void paintEvent(QPaintEvent *event) override
     {
-        AboutLabel::paintEvent(event);
-        if (!hasFocus())
+        if (!showsFocusMark(*this)) {
+            AboutLabel::paintEvent(event);
             return;
-        QStylePainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        }
+        QPainter painter(this);
+        painter.fillRect(rect(), focusMarkColour(palette()));
+        style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), text(), QPalette::HighlightedText);
     }
 
 private:

@@ -7,6 +7,7 @@
 
 #include "DrivenTimers.h"
 #include "FakeClock.h"
+#include "PixelContrast.h"
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
@@ -19,8 +20,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 #include <QTest>
 
 #include <memory>
@@ -63,8 +62,8 @@ private slots:
     void enterInAnAnswerEditChecksAsTheTickDoes_data();
     void enterInAnAnswerEditChecksAsTheTickDoes();
     void theTickAndTheArrowKeepTheirKeys();
-    void theWorkedExampleShowsTheStylesFocusMarkOnlyWhileTabHasBroughtTheKeyboard_data();
-    void theWorkedExampleShowsTheStylesFocusMarkOnlyWhileTabHasBroughtTheKeyboard();
+    void theWorkedExampleShowsAFocusMarkOnlyWhileTabHasBroughtTheKeyboard_data();
+    void theWorkedExampleShowsAFocusMarkOnlyWhileTabHasBroughtTheKeyboard();
     void theAboutWindowsLinksShowTheFocus();
     void spaceHoldsTheWholeExampleStillAndAgainLetsItGoOn_data();
     void spaceHoldsTheWholeExampleStillAndAgainLetsItGoOn();
@@ -288,17 +287,17 @@ void KeyboardPupilTest::theTickAndTheArrowKeepTheirKeys()
     QCOMPARE(QApplication::focusWidget(), widget(BitBtn3));
 }
 
-void KeyboardPupilTest::theWorkedExampleShowsTheStylesFocusMarkOnlyWhileTabHasBroughtTheKeyboard_data()
+void KeyboardPupilTest::theWorkedExampleShowsAFocusMarkOnlyWhileTabHasBroughtTheKeyboard_data()
 {
     QTest::addColumn<int>("lesson");
     for (int lesson = 1; lesson <= lessonCount; ++lesson)
         QTest::addRow("lesson %d", lesson) << lesson;
 }
 
-// The next Tab after the lesson button lands on the worked example: the style's focus mark shows
-// it there, inside the panel's frame and over everything the panel holds, and nothing else
+// The next Tab after the lesson button lands on the worked example: a focus mark that can be seen
+// shows it there, inside the panel's frame and over everything the panel holds, and nothing else
 // changes. The timers stand still, so the example does not move meanwhile.
-void KeyboardPupilTest::theWorkedExampleShowsTheStylesFocusMarkOnlyWhileTabHasBroughtTheKeyboard()
+void KeyboardPupilTest::theWorkedExampleShowsAFocusMarkOnlyWhileTabHasBroughtTheKeyboard()
 {
     QFETCH(int, lesson);
     QWidget *button = widget(zarnilo::lesson(lesson).button);
@@ -318,16 +317,9 @@ void KeyboardPupilTest::theWorkedExampleShowsTheStylesFocusMarkOnlyWhileTabHasBr
     QVERIFY2(changed.width() > insideTheFrame.width() * 9 / 10 && changed.height() > insideTheFrame.height() * 9 / 10,
              "the mark does not go round the panel");
 
-    // Exactly what the style draws as its focus mark there, over the panel as it was.
-    QImage expected = before;
-    {
-        QPainter painter(&expected);
-        QStyleOptionFocusRect option;
-        option.initFrom(panel);
-        option.rect = changed;
-        panel->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, panel);
-    }
-    QCOMPARE(focused, expected);
+    // A line two pixels wide that stands 3:1 against the panel as it was, wherever it lies.
+    const QString fault = focusMarkFault(before, focused, 3.0);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // Elsewhere only the lesson button changes, which no longer has the keyboard.
     const QRect buttonArea(button->mapTo(m_window.get(), QPoint(0, 0)), button->size());
     const QRect panelArea(panel->mapTo(m_window.get(), QPoint(0, 0)), panel->size());
@@ -358,6 +350,8 @@ void KeyboardPupilTest::theAboutWindowsLinksShowTheFocus()
         const QRect changed = differenceBetween(before, grabbed(&about));
         const QRect linkArea = link->geometry();
         QVERIFY2(changed.intersects(linkArea), qPrintable(link->objectName() + " shows no mark of the focus"));
+        const QString fault = linkMarkFault(before.copy(linkArea), grabbed(&about).copy(linkArea), 3.0, 4.5);
+        QVERIFY2(fault.isEmpty(), qPrintable(link->objectName() + ": " + fault));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), about.Button1);
