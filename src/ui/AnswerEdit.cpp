@@ -175,7 +175,7 @@ void AnswerEdit::showBorder()
         return;
     }
     QPalette colours;
-    colours.setColor(QPalette::Window, palette().color(QPalette::Text));
+    colours.setColor(QPalette::Window, lookPalette(lookContrast()).color(QPalette::Text));
     setPalette(colours);
 }
 
