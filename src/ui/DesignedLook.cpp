@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -25,7 +26,9 @@ struct RoleColours {
     QRgb disabled;
 };
 
-// The button face is also the window's background.
+// Fusion's standard palette on Qt 6.4.2, every role and group, written out as a pin: a later Qt's
+// Fusion may choose other colours, and the window keeps these (DesignedLookTest tells when the
+// two part). The button face is also the window's background.
 constexpr QRgb face = 0xFFEFEFEF;
 
 constexpr RoleColours designedColours[] = {
@@ -128,12 +131,40 @@ constexpr DrawnColour drawnColours[] = {
 
 Contrast shownContrast = Contrast::Designed;
 
-const QString designedStyle = QStringLiteral("Fusion");
 const QString keeperName = QStringLiteral("DesignedLookKeeper");
+
+/// Qt's Fusion style, giving the look's palette as the one the program starts from, where a
+/// desktop theme's would go: Qt asks the style last. So the palette is not set on the program
+/// but is its own, as a desktop's is. A palette set on the program reaches every widget as a copy
+/// of its own, and Fusion, which keys its cached button pictures by the palette they were drawn
+/// in, would keep each widget's pictures apart (58 pictures where 28 serve).
+class DesignedStyle final : public QProxyStyle {
+public:
+    DesignedStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    using QProxyStyle::polish;
+    void polish(QPalette &palette) override { palette = lookPalette(shownContrast); }
+};
 
 bool hasDesignedStyle()
 {
-    return QApplication::style()->name().compare(designedStyle, Qt::CaseInsensitive) == 0;
+    return dynamic_cast<const DesignedStyle *>(QApplication::style()) != nullptr;
+}
+
+/// Whether the program shows the look's palette as its own, the style's: none set on it.
+bool hasLookPalette()
+{
+    return QApplication::palette().resolveMask() == 0 && QApplication::palette() == lookPalette(shownContrast);
+}
+
+/// The look's palette for the whole program, as the style's. Set as Qt says a program that sets
+/// its palette is: desktop themes then keep theirs off it (qt6ct would otherwise set its own on
+/// every widget when its settings change, over the labels' colours).
+void giveLookPalette()
+{
+    if (!hasLookPalette())
+        QApplication::setPalette(QPalette()); // none of the program's own: the style's again
+    QCoreApplication::setAttribute(Qt::AA_SetPalette);
 }
 
 /// Gives the designed palette and style back when a desktop theme sets its own on the program
@@ -150,8 +181,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const bool paletteReplaced = event->type() == QEvent::ApplicationPaletteChange && watched == qApp &&
-                                     QApplication::palette() != lookPalette(shownContrast);
+        const bool paletteReplaced =
+            event->type() == QEvent::ApplicationPaletteChange && watched == qApp && !hasLookPalette();
         const bool styleReplaced = event->type() == QEvent::StyleChange && !hasDesignedStyle();
         if (paletteReplaced || styleReplaced)
             QMetaObject::invokeMethod(this, &DesignedLookKeeper::restore, Qt::QueuedConnection);
@@ -162,9 +193,8 @@ private:
     void restore()
     {
         if (!hasDesignedStyle())
-            QApplication::setStyle(QStyleFactory::create(designedStyle));
-        if (QApplication::palette() != lookPalette(shownContrast))
-            QApplication::setPalette(lookPalette(shownContrast));
+            QApplication::setStyle(new DesignedStyle);
+        giveLookPalette();
     }
 };
 
@@ -195,9 +225,9 @@ void useDesignedLook(Contrast contrast)
 {
     const bool changed = contrast != shownContrast;
     shownContrast = contrast;
-    if (!hasDesignedStyle())
-        QApplication::setStyle(QStyleFactory::create(designedStyle));
-    QApplication::setPalette(lookPalette(contrast));
+    if (changed || !hasDesignedStyle())
+        QApplication::setStyle(new DesignedStyle); // Qt takes the palette from it anew
+    giveLookPalette();
     if (!qApp->findChild<QObject *>(keeperName, Qt::FindDirectChildrenOnly))
         new DesignedLookKeeper(qApp);
     if (!changed)
