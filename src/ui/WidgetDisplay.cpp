@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace zarnilo {
 
 namespace {
@@ -64,6 +66,13 @@ protected:
 private:
     std::function<void()> m_afterIt;
 };
+
+constexpr Item faceBoxes[] = {Item::PaintBox1, Item::PaintBox2};
+
+bool isFaceBox(Item item)
+{
+    return std::ranges::find(faceBoxes, item) != std::end(faceBoxes);
+}
 
 } // namespace
 
@@ -222,7 +231,7 @@ void WidgetDisplay::letWorkedExamplesBeHeard()
 // as the window destroys them: the connections end with it.
 void WidgetDisplay::nameFacesByTheirVerdict()
 {
-    for (Item item : {Item::PaintBox1, Item::PaintBox2}) {
+    for (Item item : faceBoxes) {
         FaceBox *box = faceBox(item);
         QObject::connect(box, &FaceBox::faceDrawn, &m_announcer, [this, box](ImageSet set) {
             m_announcer.setName(box, fromUtf8(set == ImageSet::buzia1 ? spoken::right : spoken::wrong));
@@ -238,11 +247,12 @@ FaceBox *WidgetDisplay::faceBox(Item item)
 
 void WidgetDisplay::setVisible(Item item, bool visible)
 {
+    bool &flag = m_visible[static_cast<std::size_t>(indexOf(item))];
     if (FaceBox *box = faceBox(item)) {
+        flag = visible;
         box->setBoxVisible(visible);
         return;
     }
-    bool &flag = m_visible[static_cast<std::size_t>(indexOf(item))];
     if (flag == visible)
         return;
     flag = visible;
@@ -282,9 +292,10 @@ WidgetDisplay::Hidden WidgetDisplay::whyHidden(Item item) const
     return Hidden::No;
 }
 
+// A face box's own flag hides none of it: the faces drawn into it show on its panel either way.
 WidgetDisplay::Hidden WidgetDisplay::whyHidden(Item item, form::Sight sight) const
 {
-    if (!visibleFlag(item))
+    if (!visibleFlag(item) && !isFaceBox(item))
         return Hidden::ByItsVisibleProperty;
     return sight == form::Sight::Covered ? Hidden::UnderAPanel : Hidden::No;
 }
@@ -307,7 +318,7 @@ void WidgetDisplay::showAsSeen(Item item)
 // Whatever is shown or hidden over a face box repaints its area, and the face drawn there is gone.
 void WidgetDisplay::wipeFacesUnder(Item changed)
 {
-    for (Item box : {Item::PaintBox1, Item::PaintBox2})
+    for (Item box : faceBoxes)
         if (form::liesOver(changed, box))
             faceBox(box)->wipe();
 }
