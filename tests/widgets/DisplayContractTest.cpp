@@ -18,7 +18,8 @@
 
 using namespace zarnilo;
 
-enum class Window { InMemory, OfWidgets };
+enum class Window { InMemory,
+                    OfWidgets };
 Q_DECLARE_METATYPE(Window)
 Q_DECLARE_METATYPE(zarnilo::Item)
 
@@ -86,7 +87,8 @@ private slots:
         QTest::newRow("Polish letters") << Item::Label2 << QByteArray("źdźbło, łąka");
         QTest::newRow("emptied") << Item::Label118 << QByteArray("");
         QTest::newRow("an answer edit") << Item::MaskEdit1 << QByteArray("-12");
-        QTest::newRow("a byte order mark first") << Item::MaskEdit2 << QByteArray("\xEF\xBB\xBF" "7");
+        QTest::newRow("a byte order mark first") << Item::MaskEdit2 << QByteArray("\xEF\xBB\xBF"
+                                                                                  "7");
     }
     void captionIsAsLastSet()
     {
