@@ -37,11 +37,13 @@ void MainWindowLogic::onTick(Timer timer)
 
 WindowRequest MainWindowLogic::onClick(Item button)
 {
-    if (const Lesson *lesson = lessonOn(button)) {
-        (lessons.*lesson->command)();
-        return WindowRequest::None;
-    }
     switch (button) {
+    case Item::BitBtn1: lessons.BitBtn1Click(); break;
+    case Item::BitBtn2: lessons.BitBtn2Click(); break;
+    case Item::BitBtn5: lessons.BitBtn5Click(); break;
+    case Item::BitBtn6: lessons.BitBtn6Click(); break;
+    case Item::BitBtn7: lessons.BitBtn7Click(); break;
+    case Item::BitBtn9: lessons.BitBtn9Click(); break;
     case Item::BitBtn4: checks.BitBtn4Click(); break;
     case Item::BitBtn10: checks.BitBtn10Click(); break;
     case Item::BitBtn3:

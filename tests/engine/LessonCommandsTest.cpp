@@ -231,7 +231,7 @@ TEST(LessonCommands, leaveTheWindowAsTheLessonTableSaysFromAnyPriorState)
                     EXPECT_EQ(rig.timers.nextTick(Timer3), before.timer3Next);
                     // The new task starts with every edit of its panel empty, shown or covered, as
                     // one the arrow draws; the other panel's edits wait as they were.
-                    const std::span<const Item> emptied = zarnilo::lesson(lesson).exercise.emptiedForNextTask;
+                    const std::span<const Item> emptied = zarnilo::lesson(lesson).exercise.answerEdits;
                     for (std::size_t i = 0; i < std::size(answerItems); ++i) {
                         const bool ofThisTask = std::ranges::find(emptied, answerItems[i]) != emptied.end();
                         EXPECT_EQ(rig.text(answerItems[i]), ofThisTask ? "" : before.answers[i]) << nameOf(answerItems[i]);

@@ -142,7 +142,7 @@ TEST(TaskSeeds, twoTasksWithinOneClockStepAreTheSame)
         std::set<std::vector<std::string>> distinct;
         for (std::uint32_t moment = 0; moment < 20; ++moment) {
             h.clock.time = 36'000'000u + moment * 1009u + moment * moment * 37u; // no fixed rhythm
-            if (lesson.generator == &Generators::NewExponentShiftTask && !exponentShiftAcceptedAt(h.clock.time))
+            if (lesson.number == 2 && !exponentShiftAcceptedAt(h.clock.time))
                 continue;
             h.click(lesson.button);
             const auto first = taskOnScreen(h);
