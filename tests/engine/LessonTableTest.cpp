@@ -8,7 +8,7 @@
 #include "Covering.h"
 #include "FormDescription.h"
 #include "LessonTable.h"
-#include "TaskNumbers.h"
+#include "DesignedRanges.h"
 
 #include <gtest/gtest.h>
 
@@ -93,9 +93,9 @@ TEST(LessonTable, eachSideOfTheCoinHasOneSubPanel)
     for (const Lesson &lesson : lessonTable) {
         if (lesson.subPanels.empty())
             continue;
-        for (int coin = tasknumbers::coin.lowest; coin <= tasknumbers::coin.highest; ++coin)
+        for (int coin = testing::designed::coin.lowest; coin <= testing::designed::coin.highest; ++coin)
             EXPECT_EQ(std::ranges::count(lesson.subPanels, coin, &SubPanel::coin), 1) << lesson.number << " " << coin;
-        EXPECT_EQ(lesson.subPanels.size(), static_cast<std::size_t>(tasknumbers::coin.count())) << lesson.number;
+        EXPECT_EQ(lesson.subPanels.size(), static_cast<std::size_t>(testing::designed::coin.count())) << lesson.number;
     }
 }
 

@@ -66,7 +66,7 @@ TEST(SeededRandom, drawsAreRoughlyUniform)
 // draws after seeds one millisecond apart: those must spread evenly too, and independently.
 TEST(SeededRandom, firstDrawsAfterNeighbouringSeedsAreRoughlyUniform)
 {
-    using namespace tasknumbers;
+    using namespace designed;
     const int total = 60'000; // one minute of clock readings
     // n and the coin, as lesson 1 draws them; a and n of lesson 3
     std::vector<int> powerOfTenTasks(static_cast<std::size_t>(powerOfTenExponent.count() * coin.count()));
@@ -125,10 +125,10 @@ bool exponentShiftAcceptedAt(std::uint32_t milliseconds)
 {
     SeededRandom random;
     random.reseed(milliseconds);
-    using namespace tasknumbers;
+    using namespace designed;
     const int b = shiftDigits.lowest + random.draw(shiftDigits.count());
     const int k = shiftPlaces.lowest + random.draw(shiftPlaces.count());
-    const int coin = tasknumbers::coin.lowest + random.draw(tasknumbers::coin.count());
+    const int coin = designed::coin.lowest + random.draw(designed::coin.count());
     const int e = shiftBy.lowest + random.draw(shiftBy.count());
     return !exponentShiftTask(b, k, coin, e, ",").showsExponentForm();
 }
