@@ -39,10 +39,12 @@ grep -qx 'StartupWMClass=zarnilo' "$desktop" || { echo "wrong StartupWMClass"; s
 grep -q '^GenericName=.' "$desktop" || { echo "no GenericName"; status=1; }
 grep -q '^GenericName\[pl\]=.' "$desktop" || { echo "no GenericName[pl]"; status=1; }
 grep -q '^Comment\[pl\]=.' "$desktop" || { echo "no Comment[pl]"; status=1; }
-# What a teacher types into the menu's search must find the entry, in each language. A menu's search
-# matches a name or keyword of the session's language that contains the typed word, whatever its case.
-english_words="power powers exponent root fraction maths mathematics"
-polish_words="potęga potęgi wykładnik pierwiastek ułamek matematyka"
+# What a teacher types into the menu's search must find the entry, in each language: every word
+# here, written here and not read from the entry, so that a word dropped from the entry's keywords is
+# a word the search no longer finds. A menu's search matches a name or keyword of the session's
+# language that contains the typed word, whatever its case.
+english_words="power powers exponent exponents root roots fraction fractions maths mathematics school"
+polish_words="potęga potęgi potęgowanie wykładnik pierwiastek pierwiastki ułamek ułamki matematyka szkoła"
 python3 - "$desktop" "$english_words" "$polish_words" <<'PY' || status=1
 import sys
 typed = {"": sys.argv[2], "[pl]": sys.argv[3]}
