@@ -125,6 +125,25 @@ for page in "$english" "$polish"; do
     *) echo "no whatis entry: $whatis"; status=1 ;;
     esac
 done
+# Both pages give the same advice with the same figures (the window's sizes at each scale, the
+# largest scale each screen holds): section by section, the numbers of their sentences are the same,
+# a decimal comma read as a point. Command lines (bold) are left out: the Polish page shows one more.
+python3 - "$english" "$polish" <<'PY' || status=1
+import gzip, re, sys
+def figures(page):
+    sections = []
+    for line in gzip.open(page, "rt", encoding="utf-8"):
+        if line.startswith(".SH"):
+            sections.append([])
+        elif sections and not re.match(r"\.(B|BR|RB|TH)\b", line):
+            sections[-1] += [n.replace(",", ".") for n in re.findall(r"\d+(?:[.,]\d+)?", line)]
+    return sections
+english, polish = figures(sys.argv[1]), figures(sys.argv[2])
+differing = [(e, p) for e, p in zip(english, polish) if e != p]
+if len(english) != len(polish) or differing:
+    sys.exit("the manual pages' figures differ: English %s, Polish %s" % differing[0] if differing
+             else "the manual pages have %d and %d sections" % (len(english), len(polish)))
+PY
 sizes() { zcat "$1" | grep -o '[0-9]*\\(mu[0-9]*' | tr '\n' ' '; }
 [ -n "$(sizes "$english")" ] && [ "$(sizes "$english")" = "$(sizes "$polish")" ] ||
     { echo "the window's sizes differ: $(sizes "$english")/ $(sizes "$polish")"; status=1; }
