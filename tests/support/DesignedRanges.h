@@ -10,36 +10,44 @@
 // tests script their draws, hold the generators' draw(n) and walk the ends of the ranges from here,
 // and the end-to-end tests read them through the task_numbers program.
 
-#include "TaskNumbers.h"
-
 #include <span>
 #include <string_view>
 
 namespace zarnilo::testing::designed {
 
+/// The whole numbers from `lowest` to `highest`, each as likely as the others. Counted here, not
+/// by the program's own `NumberRange`, so that a slip in its count shows too.
+struct Range {
+    int lowest;
+    int highest;
+
+    constexpr int count() const { return highest - lowest + 1; }
+    constexpr bool contains(int number) const { return number >= lowest && number <= highest; }
+};
+
 /// Which of a lesson's two task templates, or which way a number goes.
-inline constexpr NumberRange coin{0, 1};
+inline constexpr Range coin{0, 1};
 
 // Lesson 1: 10^n and 10^-n, written out.
-inline constexpr NumberRange powerOfTenExponent{1, 12};
+inline constexpr Range powerOfTenExponent{1, 12};
 // Lesson 2: b / 10^k written again with its comma moved e places.
-inline constexpr NumberRange shiftDigits{1, 10000};
-inline constexpr NumberRange shiftPlaces{0, 5};
-inline constexpr NumberRange shiftBy{0, 4};
+inline constexpr Range shiftDigits{1, 10000};
+inline constexpr Range shiftPlaces{0, 5};
+inline constexpr Range shiftBy{0, 4};
 // Lesson 3: a^-n = 1 / a^n.
-inline constexpr NumberRange negativeExponentBase{2, 5};
-inline constexpr NumberRange negativeExponent{1, 4};
+inline constexpr Range negativeExponentBase{2, 5};
+inline constexpr Range negativeExponent{1, 4};
 // Lesson 4: 5^(p/q), the q-th root of 5^p: no root of degree 1.
-inline constexpr NumberRange rootPower{1, 7};
-inline constexpr NumberRange rootIndex{2, 8};
+inline constexpr Range rootPower{1, 7};
+inline constexpr Range rootIndex{2, 8};
 // Lessons 5 and 6: the two numbers a and b of each task template.
-inline constexpr NumberRange firstOperationsNumbers{-10, 9};
-inline constexpr NumberRange secondOperationsNumbers{-7, 6};
+inline constexpr Range firstOperationsNumbers{-10, 9};
+inline constexpr Range secondOperationsNumbers{-7, 6};
 
 /// One number a generator draws, by the letter the task writes it with.
 struct DrawnNumber {
     std::string_view name;
-    NumberRange range;
+    Range range;
 };
 
 inline constexpr DrawnNumber lesson1[] = {{"n", powerOfTenExponent}, {"coin", coin}};

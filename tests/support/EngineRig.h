@@ -71,7 +71,7 @@ inline std::vector<int> drawsFor(int kind, std::span<const int> drawn)
         throw std::logic_error("kind " + std::to_string(kind) + " draws " + std::to_string(numbers.size()) + " numbers");
     std::vector<int> draws;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const NumberRange range = numbers[i].range;
+        const designed::Range range = numbers[i].range;
         if (!range.contains(drawn[i]))
             throw std::logic_error("kind " + std::to_string(kind) + " never draws " + std::string(numbers[i].name) +
                                    " = " + std::to_string(drawn[i]));
