@@ -26,7 +26,11 @@ signals:
     void enterPressed();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void showBorder();
 };
 
 } // namespace zarnilo

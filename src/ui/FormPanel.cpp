@@ -3,6 +3,7 @@
 
 #include "FormPanel.h"
 
+#include "DesignedLook.h"
 #include "PlainEnter.h"
 
 #include <QPainter>
@@ -52,7 +53,7 @@ FormPanel::FormPanel(const form::PanelEntry &entry, QWidget *parent) : QWidget(p
 void FormPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(form::panelColour.value));
+    painter.fillRect(rect(), lookColour(form::panelColour));
     if (!m_bevelled)
         return;
     // The form's two bevels of one pixel each, in the palette's light and dark: a raised one

@@ -20,11 +20,13 @@ public:
     GlyphButton(const form::ButtonEntry &entry, QWidget *parent);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QImage m_glyph;
+    QImage m_designedGlyph;
+    QImage m_glyph; // as the look shows it
 };
 
 } // namespace zarnilo
