@@ -25,6 +25,10 @@ public:
     /// moving example of the lesson on screen, and tells the pupil which.
     void toggle(Item panel);
 
+    /// Holds the moving example of the lesson on screen, if it runs, without a word: for a
+    /// desktop that turns animations off, when a lesson is chosen and when the setting changes.
+    void holdStill();
+
 private:
     void hold(const Lesson &lesson);
     void goOn(const Lesson &lesson);

@@ -37,8 +37,9 @@ void MainWindowLogic::onTick(Timer timer)
 
 WindowRequest MainWindowLogic::onClick(Item button)
 {
-    if (const Lesson *lesson = lessonOn(button)) {
-        (lessons.*lesson->command)();
+    if (chooseLesson(button)) {
+        if (!m_animations)
+            hold.holdStill();
         return WindowRequest::None;
     }
     switch (button) {
@@ -50,6 +51,19 @@ WindowRequest MainWindowLogic::onClick(Item button)
     default: break;
     }
     return WindowRequest::None;
+}
+
+bool MainWindowLogic::chooseLesson(Item button)
+{
+    switch (button) {
+    case Item::BitBtn1: lessons.BitBtn1Click(); return true;
+    case Item::BitBtn2: lessons.BitBtn2Click(); return true;
+    case Item::BitBtn5: lessons.BitBtn5Click(); return true;
+    case Item::BitBtn6: lessons.BitBtn6Click(); return true;
+    case Item::BitBtn7: lessons.BitBtn7Click(); return true;
+    case Item::BitBtn9: lessons.BitBtn9Click(); return true;
+    default: return false;
+    }
 }
 
 void MainWindowLogic::onTextChanged(Item edit)
@@ -73,6 +87,14 @@ void MainWindowLogic::onEnter(Item edit)
 void MainWindowLogic::onExampleKey(Item panel)
 {
     hold.toggle(panel);
+}
+
+// Turned on again, an example held goes on holding: the pupil lets it play with Space.
+void MainWindowLogic::setAnimations(bool on)
+{
+    m_animations = on;
+    if (!on)
+        hold.holdStill();
 }
 
 } // namespace zarnilo

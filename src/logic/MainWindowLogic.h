@@ -56,6 +56,10 @@ public:
     void onEnter(Item edit);
     /// Space or Enter on a worked example that has the keyboard holds it still or lets it go on.
     void onExampleKey(Item panel);
+    /// Whether the worked examples move by themselves. Without animations (the desktop's setting)
+    /// every example starts held, whole and still, and Space lets it play; turned off while one
+    /// moves, it is held at once.
+    void setAnimations(bool on);
 
     // The handlers by the form's parts, which the tests also call one by one.
     Generators generators;
@@ -65,6 +69,12 @@ public:
     RevealSequences reveals;
     ShiftDemonstration shift;
     ExampleHold hold;
+
+private:
+    /// The lesson command of a lesson button; false for any other button.
+    bool chooseLesson(Item button);
+
+    bool m_animations = true;
 };
 
 } // namespace zarnilo

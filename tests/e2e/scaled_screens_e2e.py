@@ -12,7 +12,9 @@ Usage: scaled_screens_e2e.py PROGRAM --shots DIR
 2. On a 640 x 480 screen, and on a 1024 x 768 screen at QT_SCALE_FACTOR=2, neither window fits
    where it was designed to stand: the main window's top-left corner must lie on the screen, and
    the About window, small enough for both screens, must lie on the screen whole, its OK button
-   included. Screenshots of the whole screen go into the same folder.
+   included. At QT_SCALE_FACTOR=2 the program draws at the largest factor at which the main window
+   fits the screen, so there it must lie on the screen whole, drawn at no more than 2. Screenshots
+   of the whole screen go into the same folder.
 
 Without a window manager there is no title bar, so a window's corner is its client area's.
 
@@ -28,9 +30,10 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
+import e2e  # noqa: E402
 import needed_tools  # noqa: E402
-import virtual_display  # noqa: E402
 import x11_driving  # noqa: E402
+from e2e import Failure  # noqa: E402
 from x11_driving import click, geometry, screen_size  # noqa: E402
 
 WINDOW = (731, 489)
@@ -47,10 +50,6 @@ RUNS = {
     "small": ("640x480", "1"),
     "scaled": ("1024x768", "2"),
 }
-
-
-class Failure(Exception):
-    pass
 
 
 def find_window(title, seconds=20):
@@ -127,6 +126,16 @@ def check_placement(program, folder, name, scale, report):
                       f"{width} x {height}")
         if x < 0 or y < 0 or x >= screen[0] or y >= screen[1]:
             raise Failure(f"the main window's top-left corner {x}, {y} lies off the {screen} screen")
+        drawn = width / WINDOW[0]  # the factor the program chose
+        if float(scale) > 1:
+            if not inside((x, y, width, height), screen):
+                raise Failure(f"at scale {scale} the main window {x}, {y}, {width} x {height} does not fit the "
+                              f"{screen} screen")
+            if not 1 <= drawn <= float(scale) or round(WINDOW[1] * drawn) != height:
+                raise Failure(f"at scale {scale} the main window is {width} x {height}: not the design drawn at "
+                              f"a factor from 1 to {scale}")
+            report.append(f"  drawn at {drawn:g}, the largest factor at which it fits")
+        scale = f"{drawn:g}"
         about = open_about(main, scale, by_keyboard=True)
         ax, ay, aw, ah = geometry(about)
         report.append(f"  About window at {ax}, {ay}, {aw} x {ah}")
@@ -152,7 +161,7 @@ def on_display(args):
         else:
             check_placement(args.program, folder, args.run, RUNS[args.run][1], report)
     except (Failure, subprocess.SubprocessError) as failure:
-        print(f"FAILED: {failure}")
+        e2e.say_failed(failure)
         try:
             print("  screenshot:", shot("root", folder, f"{args.run}-at-failure"))
         except Exception as error:  # the failure itself is what counts
@@ -164,26 +173,25 @@ def on_display(args):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program")
-    parser.add_argument("--shots", required=True, help="folder for the screenshots")
+    parser = e2e.arguments(__doc__)
     parser.add_argument("--run", choices=RUNS, help=argparse.SUPPRESS)
     args = parser.parse_args()
+    if not args.shots:
+        parser.error("--shots is needed: the screenshots are kept for a person to look at")
     args.shots = os.path.abspath(args.shots)
     args.program = os.path.abspath(args.program)
-    if args.run:
+    if args.on_display:
         return on_display(args)
 
-    status = needed_tools.status_if_missing(["Xvfb", "xdotool", "import"], "xvfb xdotool imagemagick")
+    tools, packages = ["xdotool", "import"], "xdotool imagemagick"
+    status = e2e.status_if_missing(tools, packages)
     if status is not None:
         return status
-    status = 0
-    for name, (screen, _) in RUNS.items():
-        sys.stdout.flush()
-        inner = [sys.executable, os.path.abspath(__file__), args.program, "--shots", args.shots, "--run", name]
-        status |= subprocess.run(virtual_display.command(f"{screen}x24") + inner).returncode
-    print("passed" if status == 0 else "failed")
-    return 1 if status else 0
+    failed = [name for name, (screen, _) in RUNS.items()
+              if e2e.on_own_display(__file__, [args.program, "--shots", args.shots, "--run", name], screen=screen,
+                                    tools=tools, packages=packages, program=args.program) != 0]
+    print(f"failed: {', '.join(failed)}" if failed else "passed")
+    return needed_tools.FAILED if failed else 0
 
 
 if __name__ == "__main__":
