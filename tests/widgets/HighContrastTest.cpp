@@ -349,7 +349,7 @@ void HighContrastTest::focusMarksReachTheirs()
     // The style's own marks, the edge of a focused tick, arrow or edit in the focus colour, against
     // the ground beside it: along the middle of the top edge, its strongest pixel.
     const ExercisePanel &panel = lesson(6).exercise;
-    const Item edit = *std::ranges::find_if(panel.emptiedForNextTask, [this](Item item) { return widget(item)->isVisible(); });
+    const Item edit = *std::ranges::find_if(panel.answerEdits, [this](Item item) { return widget(item)->isVisible(); });
     for (Item item : {panel.checkButton, panel.nextButton, edit}) {
         QWidget *target = widget(item);
         target->setFocus(Qt::TabFocusReason);
