@@ -101,7 +101,8 @@ static_assert(std::size(highContrastColours) == QPalette::NColorRoles, "every ro
 
 /// The colours the windows draw themselves, beside what takes their place in high contrast
 /// (0xRRGGBB). Every text reaches 7:1 on its ground and every sign 4.5:1; a designed colour that
-/// does so already stays. A second colour stays a second colour: the grey remarks a dark grey,
+/// does so already stays. The grid, the hatch and the heading's shadow stay as faint on black as
+/// they are designed on the light face. A second colour stays a second colour: the grey remarks a dark grey,
 /// the maroon and purple numbers light red and light magenta on black.
 struct DrawnColour {
     form::Rgb designed;
@@ -112,10 +113,10 @@ struct DrawnColour {
 // clang-format off
 constexpr DrawnColour drawnColours[] = {
     // designed                                   high        high inverse   what it colours
-    {form::gridColour,                            {0xE1E3DD}, {0x262626}}, // the cross-hatch over the window
+    {form::gridColour,                            {0xE1E3DD}, {0x141414}}, // the cross-hatch over the window
     {form::panelColour,                           {0xEEECDD}, {0x000000}}, // the panels' ground, the discs
-    {form::panelHatchColour,                      {0xE4E8D0}, {0x1A1A1A}}, // the hatch inside the panels
-    {form::headingShadowColour,                   {0xE2DEC2}, {0x404040}}, // the heading's shadow copy
+    {form::panelHatchColour,                      {0xE4E8D0}, {0x101010}}, // the hatch inside the panels
+    {form::headingShadowColour,                   {0xE2DEC2}, {0x1C1C1C}}, // the heading's shadow copy
     {form::black,                                 {0x000000}, {0xFFFFFF}}, // the texts, the braces' ink
     {form::maroon,                                {0x800000}, {0xFF8C8C}}, // the worked examples' numbers
     {form::purple,                                {0x800080}, {0xFF8CFF}}, // lesson 4's second numbers
