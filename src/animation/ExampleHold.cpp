@@ -18,8 +18,12 @@ void ExampleHold::toggle(Item panel)
     if (m_state.ExerciseKind < 1 || m_state.ExerciseKind > lessonCount)
         return;
     const Lesson &onScreen = lesson(m_state.ExerciseKind);
-    if (onScreen.explanationPanel != panel || !onScreen.workedExampleTimer)
+    if (onScreen.explanationPanel != panel)
         return;
+    if (!onScreen.workedExampleTimer) {
+        m_display.announce(spoken::exampleDoesNotMove); // the key is answered, though nothing moves
+        return;
+    }
     if (m_state.ExampleHeld)
         goOn(onScreen);
     else
@@ -31,6 +35,7 @@ void ExampleHold::toggle(Item panel)
 void ExampleHold::hold(const Lesson &lesson)
 {
     m_state.ExampleHeld = true;
+    m_display.showHeld(lesson.explanationPanel, true);
     m_timers.setEnabled(*lesson.workedExampleTimer, false);
     if (const RevealSchedule *schedule = revealScheduleOf(*lesson.workedExampleTimer))
         m_reveals.showWhole(*schedule);
@@ -40,6 +45,7 @@ void ExampleHold::hold(const Lesson &lesson)
 void ExampleHold::goOn(const Lesson &lesson)
 {
     m_state.ExampleHeld = false;
+    m_display.showHeld(lesson.explanationPanel, false);
     if (const RevealSchedule *schedule = revealScheduleOf(*lesson.workedExampleTimer))
         m_reveals.showAsAt(*schedule, m_state.RevealTick);
     m_timers.enable(*lesson.workedExampleTimer);

@@ -43,7 +43,7 @@ struct ExercisePanel {
     /// All must be right; the right answer is told in this order.
     std::span<const JudgedEdit> judged;
     /// What a new task starts with empty, in this order, whether the arrow or a lesson button drew
-    /// it: every edit the pupil answers in on the panel, shown or covered.
+    /// it: every edit the pupil answers in on the panel, shown or covered, in Tab order.
     std::span<const Item> emptiedForNextTask;
     AnswerPlace answerPlace;
 };

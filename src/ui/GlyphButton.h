@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPushButton>
 
+#include <functional>
+
 namespace zarnilo {
 
 /// A push button with a small picture left of its caption, 4 pixels apart and the pair centred;
@@ -19,12 +21,17 @@ class GlyphButton final : public QPushButton {
 public:
     GlyphButton(const form::ButtonEntry &entry, QWidget *parent);
 
+    /// What is done with a key that types text while the button has the keyboard: `takeTyping`
+    /// answers whether it took the key (the button then does nothing with it).
+    void passTypingTo(std::function<bool(const QKeyEvent &)> takeTyping) { m_takeTyping = std::move(takeTyping); }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QImage m_glyph;
+    std::function<bool(const QKeyEvent &)> m_takeTyping;
 };
 
 } // namespace zarnilo

@@ -174,6 +174,7 @@ void FaceLifetimeTest::noFaceOutlivesItsTwoSeconds()
             m_timers->advance(550);
             const std::int64_t checked = m_timers->now();
             check(round % 2 == 0);
+            std::int64_t lastCheck = checked; // a check starts the face over
             for (const Step &step : steps) {
                 if (moment + step.after >= 2000)
                     break;
@@ -183,12 +184,14 @@ void FaceLifetimeTest::noFaceOutlivesItsTwoSeconds()
                     QVERIFY2(seenAt(currentFaceBox()) != m_restingPlace.at(currentFaceBox()), qPrintable(when));
                     QVERIFY2(!verdict(currentFaceBox()).isEmpty(), qPrintable(when));
                 }
-                if (step.lessonButton)
+                if (step.lessonButton) {
                     testing::clickWhereItLies(*m_window, *step.lessonButton);
-                else
+                } else {
                     check(false);
+                    lastCheck = m_timers->now();
+                }
             }
-            m_timers->advance(checked + 2000 - m_timers->now());
+            m_timers->advance(lastCheck + 2000 - m_timers->now());
             QCOMPARE(m_window->timers().settings(Timer::Timer2).interval, 0); // the face has ended
             expectNoFace(u"at the face's end "_s + when);
             m_timers->advance(500);

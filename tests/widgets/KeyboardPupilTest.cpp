@@ -484,8 +484,9 @@ void KeyboardPupilTest::choosingALessonRunsAHeldExampleAsDesigned()
     }
 }
 
-// Lessons 5 and 6 show their examples whole and still: Space there says nothing and changes
-// nothing. A click, or a key held down, holds nothing either.
+// Lessons 5 and 6 show their examples whole and still: Space or Enter there is answered by the
+// voice, once, that the example does not move, and changes nothing on the screen. A click, or a
+// key held down, holds nothing either.
 void KeyboardPupilTest::staticExamplesAndClicksHoldNothing()
 {
     for (int number : {5, 6}) {
@@ -494,10 +495,12 @@ void KeyboardPupilTest::staticExamplesAndClicksHoldNothing()
         QWidget *panel = widget(lesson(number).explanationPanel);
         QCOMPARE(QApplication::focusWidget(), panel);
         const QImage before = grabbed(m_window.get());
-        const int said = int(m_said.size());
-        QTest::keyClick(panel, Qt::Key_Space);
-        QCOMPARE(int(m_said.size()), said);
-        QCOMPARE(grabbed(m_window.get()), before);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            const int said = int(m_said.size());
+            QTest::keyClick(panel, key);
+            QCOMPARE(m_said.mid(said), QStringList{QString::fromUtf8(spoken::exampleDoesNotMove)});
+            QCOMPARE(grabbed(m_window.get()), before);
+        }
     }
 
     chooseLesson(1);
