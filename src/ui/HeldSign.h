@@ -12,6 +12,7 @@ namespace zarnilo {
 /// (black as designed, light where the desktop's high contrast makes text light). For the eye only:
 /// the voice said it as the pupil held the example, and the panel is read as one whole.
 class HeldSign final : public QWidget {
+    Q_OBJECT
 public:
     explicit HeldSign(QWidget *panel);
 
