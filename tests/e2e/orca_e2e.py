@@ -352,12 +352,12 @@ class Pupil:
     def leave_and_come_back(self, content, name, task, backwards):
         """Leaving the filled edit says nothing of a selection; coming back is heard as before."""
         away = "shift+Tab" if backwards else "Tab"
-        said = self.press(away, quiet=1.0, until=FOCUS.search)
-        if any(SELECTION.search(line) for line in said):
-            raise Failure(f"leaving the edit {name!r} spoke of a selection: {said}")
-        said = self.press("Tab" if backwards else "shift+Tab", quiet=1.0, until=FOCUS.search)
-        self.heard_in_order(content, name, task, " | ".join(said), "come back to")
-        self.report.append(f"leaving the edit {name!r} said {said!r}... nothing of a selection")
+        left = self.press(away, quiet=1.0, until=FOCUS.search)
+        if any(SELECTION.search(line) for line in left):
+            raise Failure(f"leaving the edit {name!r} spoke of a selection: {left}")
+        back = self.press("Tab" if backwards else "shift+Tab", quiet=1.0, until=FOCUS.search)
+        self.heard_in_order(content, name, task, " | ".join(back), "come back to")
+        self.report.append(f"leaving the edit {name!r} said {left!r}: nothing of a selection")
 
     def read_whole(self, content, name, task, said):
         """An edit reached again reads all it holds: in speech, as a whole word of what was said
