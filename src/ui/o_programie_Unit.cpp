@@ -207,6 +207,7 @@ void sayProductAndAuthor(QLabel *productName, QLabel *author, QLabel *authorName
 /// Whether the pupil's last press was a key or a mouse button (or a touch): the window opened by
 /// keys shows at once where the keys go, as a web page's focus-visible does. One for the program.
 class LastInput final : public QObject {
+    Q_OBJECT
 public:
     explicit LastInput(QObject *parent) : QObject(parent)
     {
