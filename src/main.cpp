@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "DesignedLook.h"
+#include "DesktopPreferences.h"
+#include "DesktopScale.h"
 #include "Fonts.h"
 #include "QtTranslation.h"
 #include "formatka4_Unit.h"
@@ -23,6 +25,24 @@ QIcon programIcon()
     return icon;
 }
 
+// The look for the desktop's contrast, turned only when it changes: each turn repaints every window.
+void useLookFor(zarnilo::Contrast contrast)
+{
+    static bool given = false;
+    if (given && zarnilo::lookContrast() == contrast)
+        return;
+    given = true;
+    zarnilo::useDesignedLook(contrast);
+}
+
+// What the desktop may change while the program runs: its contrast and its animations. Its text
+// size holds from the start, since Qt's scale factor cannot change once windows exist.
+void followTheDesktop(zarnilo::TFormatka4 &window, const zarnilo::DesktopPreferences &preferences)
+{
+    useLookFor(preferences.contrast);
+    window.logic().setAnimations(preferences.animations);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -32,13 +52,18 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(ZARNILO_APP_ID));
     QApplication::setWindowIcon(programIcon());
     zarnilo::registerFonts();
-    zarnilo::useDesignedLook();                       // the design's light face, whatever the desktop's colour scheme
-    zarnilo::installQtTranslation(QLocale::system()); // the edits' context menu in the pupil's language
+    const zarnilo::DesktopPreferences desktop = zarnilo::readDesktopPreferences();
+    zarnilo::drawAtDesktopTextSize(desktop.textScale); // before any window: larger text, within the screen
+    useLookFor(desktop.contrast);                      // the design's light face, whatever the desktop's colour scheme, or high contrast
+    zarnilo::installQtTranslation(QLocale::system());  // the edits' context menu in the pupil's language
 
     // The main window: closing it ends the program. The first frame shows only the lesson buttons,
     // so what lies in the panels is made just after it, and the About window when the pupil first
     // reaches for it.
     zarnilo::TFormatka4 Formatka4(nullptr, nullptr, zarnilo::PanelContents::AfterTheFirstFrame);
+
+    followTheDesktop(Formatka4, desktop);
+    zarnilo::followDesktopPreferences(&Formatka4, [&Formatka4] { followTheDesktop(Formatka4, zarnilo::readDesktopPreferences()); });
 
     Formatka4.centreOnScreen();
     Formatka4.show();

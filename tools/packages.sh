@@ -10,7 +10,9 @@ bookworm) FONT_PACKAGE=fonts-liberation2 ;;
 *) FONT_PACKAGE=fonts-liberation ;;
 esac
 
-BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev libgl-dev fontconfig $FONT_PACKAGE"
+# qt6-base-private-dev: Qt's global scale factor, set once the screen is known (src/ui/DesktopScale.cpp);
+# libglib2.0-dev: GNOME's settings and the desktop portal read through GIO.
+BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libgl-dev fontconfig libfontconfig-dev libglib2.0-dev $FONT_PACKAGE"
 # qt6-wayland: on a Wayland desktop the program runs as a native Wayland window, sharp at any scale;
 # without it Qt falls back to XWayland. The tests run it under weston.
 RUN_PACKAGES="xvfb xauth x11-utils imagemagick xdotool qt6-translations-l10n qt6-wayland"

@@ -31,6 +31,14 @@ void ExampleHold::toggle(Item panel)
     m_display.announce(m_state.ExampleHeld ? spoken::exampleHeld : spoken::exampleGoesOn);
 }
 
+void ExampleHold::holdStill()
+{
+    if (m_state.ExerciseKind < 1 || m_state.ExerciseKind > lessonCount || m_state.ExampleHeld)
+        return;
+    if (const Lesson &onScreen = lesson(m_state.ExerciseKind); onScreen.workedExampleTimer)
+        hold(onScreen);
+}
+
 // The tick counter stays where it was, so that going on takes the example up from there.
 void ExampleHold::hold(const Lesson &lesson)
 {

@@ -27,6 +27,10 @@ public:
     /// the lesson on screen, tells the pupil that it does not move.
     void toggle(Item panel);
 
+    /// Holds the moving example of the lesson on screen, if it runs, without a word: for a
+    /// desktop that turns animations off, when a lesson is chosen and when the setting changes.
+    void holdStill();
+
 private:
     void hold(const Lesson &lesson);
     void goOn(const Lesson &lesson);

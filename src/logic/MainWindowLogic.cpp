@@ -39,6 +39,8 @@ WindowRequest MainWindowLogic::onClick(Item button)
 {
     if (const Lesson *lesson = lessonOn(button)) {
         (lessons.*lesson->command)();
+        if (!m_animations)
+            hold.holdStill();
         return WindowRequest::None;
     }
     switch (button) {
@@ -73,6 +75,14 @@ void MainWindowLogic::onEnter(Item edit)
 void MainWindowLogic::onExampleKey(Item panel)
 {
     hold.toggle(panel);
+}
+
+// Turned on again, an example held goes on holding: the pupil lets it play with Space.
+void MainWindowLogic::setAnimations(bool on)
+{
+    m_animations = on;
+    if (!on)
+        hold.holdStill();
 }
 
 std::optional<Item> MainWindowLogic::answerEditForTyping(Item button, std::string_view typed,

@@ -58,6 +58,10 @@ public:
     void onEnter(Item edit);
     /// Space or Enter on a worked example that has the keyboard holds it still or lets it go on.
     void onExampleKey(Item panel);
+    /// Whether the worked examples move by themselves. Without animations (the desktop's setting)
+    /// every example starts held, whole and still, and Space lets it play; turned off while one
+    /// moves, it is held at once.
+    void setAnimations(bool on);
     /// A key's text typed while the tick or the arrow `button` has the keyboard: the answer edit
     /// that is to take it and the keyboard with it, if it is part of an answer (a digit, a minus
     /// sign, a decimal separator), as if the pupil had gone back to that edit first. `lastUsed` is
@@ -72,6 +76,9 @@ public:
     RevealSequences reveals;
     ShiftDemonstration shift;
     ExampleHold hold;
+
+private:
+    bool m_animations = true;
 };
 
 } // namespace zarnilo

@@ -5,6 +5,7 @@
 
 #include "AccessibleFactory.h"
 #include "Announcer.h"
+#include "DesignedLook.h"
 #include "Fonts.h"
 #include "PlainEnter.h"
 
@@ -162,6 +163,30 @@ AnswerEdit::AnswerEdit(const form::EditEntry &entry, QWidget *parent) : QLineEdi
     setMaxLength(maximumLength);
     setValidator(new WholeCharacters(this));
     setTextMargins(0, 0, 0, 0);
+    showBorder();
+}
+
+// Fusion draws an edit's border a shade darker than the window's colour: in high contrast too
+// faint on the panel. There the edit takes its text colour for its window colour, so that its
+// border comes out a shade off the text's and reaches the contrast a sign needs. Nothing else of
+// an edit is drawn in the window's colour.
+void AnswerEdit::showBorder()
+{
+    if (lookContrast() == Contrast::Designed) {
+        if (testAttribute(Qt::WA_SetPalette))
+            setPalette(QPalette()); // the window's again
+        return;
+    }
+    QPalette colours;
+    colours.setColor(QPalette::Window, palette().color(QPalette::Text));
+    setPalette(colours);
+}
+
+bool AnswerEdit::event(QEvent *event)
+{
+    if (event->type() == lookChangeEvent())
+        showBorder();
+    return QLineEdit::event(event);
 }
 
 // Where the cursor stands is known to the edit; each character lies that far from it.

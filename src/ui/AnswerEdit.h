@@ -32,11 +32,13 @@ signals:
     void keyboardArrived();
 
 protected:
+    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void showBorder();
     bool m_quiet = false;
 };
 

@@ -3,10 +3,15 @@
 
 #include "DesignedLook.h"
 
+#include "Pictures.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace zarnilo {
 
@@ -51,6 +56,78 @@ constexpr RoleColours designedColours[] = {
 };
 static_assert(std::size(designedColours) == QPalette::NColorRoles, "every role Qt knows has its designed colour");
 
+/// A role's colour in the two high-contrast looks, for every colour group alike: nothing in
+/// the windows is ever disabled. High keeps the designed palette but for the focus and selection
+/// colour, which the focus marks are drawn in; HighInverse turns every role round.
+struct RoleInHighContrast {
+    QPalette::ColorRole role;
+    QRgb high;
+    QRgb highInverse;
+};
+
+// clang-format off
+constexpr RoleInHighContrast highContrastColours[] = {
+    // role                       high        high inverse
+    {QPalette::WindowText,      0xFF000000, 0xFFFFFFFF},
+    {QPalette::Button,          face,       0xFF262626},
+    {QPalette::Light,           0xFFFFFFFF, 0xFFFFFFFF},
+    {QPalette::Midlight,        0xFFCACACA, 0xFF404040},
+    {QPalette::Dark,            0xFF9F9F9F, 0xFF8C8C8C},
+    {QPalette::Mid,             0xFFB8B8B8, 0xFF303030},
+    {QPalette::Text,            0xFF000000, 0xFFFFFFFF},
+    {QPalette::BrightText,      0xFFFFFFFF, 0xFF000000},
+    {QPalette::ButtonText,      0xFF000000, 0xFFFFFFFF},
+    {QPalette::Base,            0xFFFFFFFF, 0xFF000000},
+    {QPalette::Window,          face,       0xFF000000},
+    {QPalette::Shadow,          0xFF767676, 0xFF000000},
+    {QPalette::Highlight,       0xFF0B4F8A, 0xFF8CC8FF},
+    {QPalette::HighlightedText, 0xFFFFFFFF, 0xFF000000},
+    {QPalette::Link,            0xFF0000FF, 0xFF8CC8FF},
+    {QPalette::LinkVisited,     0xFFFF00FF, 0xFFFF8CFF},
+    {QPalette::AlternateBase,   0xFFF7F7F7, 0xFF1A1A1A},
+    {QPalette::NoRole,          0xFF000000, 0xFF000000},
+    {QPalette::ToolTipBase,     0xFFFFFFDC, 0xFF000000},
+    {QPalette::ToolTipText,     0xFF000000, 0xFFFFFFFF},
+    {QPalette::PlaceholderText, 0x80000000, 0x80FFFFFF},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    {QPalette::Accent,          0xFF0B4F8A, 0xFF8CC8FF},
+#endif
+};
+// clang-format on
+static_assert(std::size(highContrastColours) == QPalette::NColorRoles, "every role Qt knows has its high-contrast colours");
+
+/// The colours the windows draw themselves, beside what takes their place in high contrast
+/// (0xRRGGBB). Every text reaches 7:1 on its ground and every sign 4.5:1; a designed colour that
+/// does so already stays. A second colour stays a second colour: the grey remarks a dark grey,
+/// the maroon and purple numbers light red and light magenta on black.
+struct DrawnColour {
+    form::Rgb designed;
+    form::Rgb high;
+    form::Rgb highInverse;
+};
+
+// clang-format off
+constexpr DrawnColour drawnColours[] = {
+    // designed                                   high        high inverse   what it colours
+    {form::gridColour,                            {0xE1E3DD}, {0x262626}}, // the cross-hatch over the window
+    {form::panelColour,                           {0xEEECDD}, {0x000000}}, // the panels' ground, the discs
+    {form::panelHatchColour,                      {0xE4E8D0}, {0x1A1A1A}}, // the hatch inside the panels
+    {form::headingShadowColour,                   {0xE2DEC2}, {0x404040}}, // the heading's shadow copy
+    {form::black,                                 {0x000000}, {0xFFFFFF}}, // the texts, the braces' ink
+    {form::maroon,                                {0x800000}, {0xFF8C8C}}, // the worked examples' numbers
+    {form::purple,                                {0x800080}, {0xFF8CFF}}, // lesson 4's second numbers
+    {form::grey,                                  {0x404040}, {0xB4B4B4}}, // the remarks in italics
+    {navy,                                        {0x000080}, {0x8CC8FF}}, // the About window's title, links
+    {{pictures::glyphColour},                     {0x3F5A38}, {0xBDCCB8}}, // the tick and the arrows
+    {{pictures::braceEndShade},                   {0x686868}, {0x979797}}, // the braces' smoothing
+    {{pictures::braceEndTipShade},                {0x4D4D4D}, {0xB2B2B2}},
+    {{pictures::braceLeftInnerShade},             {0xE1E1E1}, {0x1E1E1E}},
+    {{pictures::braceRightInnerShade},            {0xF0F0F0}, {0x0F0F0F}},
+};
+// clang-format on
+
+Contrast shownContrast = Contrast::Designed;
+
 const QString designedStyle = QStringLiteral("Fusion");
 const QString keeperName = QStringLiteral("DesignedLookKeeper");
 
@@ -74,7 +151,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const bool paletteReplaced = event->type() == QEvent::ApplicationPaletteChange && watched == qApp &&
-                                     QApplication::palette() != designedPalette();
+                                     QApplication::palette() != lookPalette(shownContrast);
         const bool styleReplaced = event->type() == QEvent::StyleChange && !hasDesignedStyle();
         if (paletteReplaced || styleReplaced)
             QMetaObject::invokeMethod(this, &DesignedLookKeeper::restore, Qt::QueuedConnection);
@@ -86,8 +163,8 @@ private:
     {
         if (!hasDesignedStyle())
             QApplication::setStyle(QStyleFactory::create(designedStyle));
-        if (QApplication::palette() != designedPalette())
-            QApplication::setPalette(designedPalette());
+        if (QApplication::palette() != lookPalette(shownContrast))
+            QApplication::setPalette(lookPalette(shownContrast));
     }
 };
 
@@ -104,12 +181,64 @@ QPalette designedPalette()
     return palette;
 }
 
-void useDesignedLook()
+QPalette lookPalette(Contrast contrast)
 {
-    QApplication::setStyle(QStyleFactory::create(designedStyle));
-    QApplication::setPalette(designedPalette());
+    if (contrast == Contrast::Designed)
+        return designedPalette();
+    QPalette palette;
+    for (const RoleInHighContrast &colours : highContrastColours)
+        palette.setColor(colours.role, QColor::fromRgba(contrast == Contrast::High ? colours.high : colours.highInverse));
+    return palette;
+}
+
+void useDesignedLook(Contrast contrast)
+{
+    const bool changed = contrast != shownContrast;
+    shownContrast = contrast;
+    if (!hasDesignedStyle())
+        QApplication::setStyle(QStyleFactory::create(designedStyle));
+    QApplication::setPalette(lookPalette(contrast));
     if (!qApp->findChild<QObject *>(keeperName, Qt::FindDirectChildrenOnly))
         new DesignedLookKeeper(qApp);
+    if (!changed)
+        return;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        QEvent change(lookChangeEvent());
+        QApplication::sendEvent(widget, &change);
+        widget->update();
+    }
+}
+
+Contrast lookContrast()
+{
+    return shownContrast;
+}
+
+QColor lookColour(form::Rgb designed)
+{
+    const auto found = std::ranges::find(drawnColours, designed, &DrawnColour::designed);
+    if (found == std::end(drawnColours) || shownContrast == Contrast::Designed)
+        return QColor::fromRgb(designed.value);
+    return QColor::fromRgb(shownContrast == Contrast::High ? found->high.value : found->highInverse.value);
+}
+
+QImage inLook(const QImage &picture)
+{
+    if (shownContrast == Contrast::Designed || picture.isNull())
+        return picture;
+    QImage recoloured = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    for (int y = 0; y < recoloured.height(); ++y) {
+        auto *pixels = reinterpret_cast<QRgb *>(recoloured.scanLine(y));
+        for (int x = 0; x < recoloured.width(); ++x)
+            pixels[x] = (pixels[x] & ~RGB_MASK) | (lookColour({pixels[x] & RGB_MASK}).rgb() & RGB_MASK);
+    }
+    return recoloured.convertToFormat(picture.format());
+}
+
+QEvent::Type lookChangeEvent()
+{
+    static const auto type = static_cast<QEvent::Type>(QEvent::registerEventType());
+    return type;
 }
 
 } // namespace zarnilo

@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include <functional>
+
+class QObject;
+
 namespace zarnilo {
 
 /// How much contrast the pupil asked the desktop for. The designed look is what every other
@@ -18,11 +22,20 @@ enum class Contrast {
 /// Linux; the accessibility settings on Windows); the rest of the program sees only this.
 struct DesktopPreferences {
     Contrast contrast = Contrast::Designed;
-    double textScale = 1.0; ///< the desktop's text size against its default size
+    /// The desktop's text size against its default size, beyond what Qt already scales the
+    /// window by for the screen (on X11 GNOME's text size reaches Qt through Xft.dpi).
+    double textScale = 1.0;
     bool animations = true; ///< false where the desktop turns animations off
+
+    bool operator==(const DesktopPreferences &) const = default;
 };
 
-/// The preferences as the desktop the program runs on holds them now.
+/// The preferences as the desktop the program runs on holds them now. Needs the application object.
 DesktopPreferences readDesktopPreferences();
+
+/// Calls `changed`, from the event loop, whenever the desktop tells of a change that may touch
+/// the preferences, for as long as `owner` lives. Qt's theme change events are followed on every
+/// platform; the platform adds the signals of the settings stores it reads.
+void followDesktopPreferences(QObject *owner, std::function<void()> changed);
 
 } // namespace zarnilo

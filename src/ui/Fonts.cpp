@@ -3,6 +3,8 @@
 
 #include "Fonts.h"
 
+#include "FontVersions.h"
+
 #include <QEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -30,6 +32,7 @@ void prepareFontRendering()
     // scaled screen, which are not, are untouched by it.
     if (qEnvironmentVariableIsEmpty("FREETYPE_PROPERTIES"))
         qputenv("FREETYPE_PROPERTIES", "truetype:interpreter-version=35");
+    useOneVersionOf(liberationSans);
 }
 
 namespace {
@@ -87,13 +90,36 @@ QString arialFamily()
     return family;
 }
 
+// Every attribute is set, each to the value of a plain font where the design names none: an
+// attribute left unset is taken from the desktop's font whenever Qt resolves the label's font
+// against it, now or after the desktop changes it. KDE and qt6ct describe their font with a style
+// name ("Regular", "Bold"), which would pick that face and fake the bold and italic on it; an
+// underline or a word spacing of theirs would reach every label.
 QFont arialFont(form::Font font)
 {
+    const bool bold = font.style == form::FontStyle::Bold || font.style == form::FontStyle::BoldItalic;
+    const bool italic = font.style == form::FontStyle::Italic || font.style == form::FontStyle::BoldItalic;
     QFont result(arialFamily());
+    result.setFamilies({arialFamily()});
+    result.setStyleName(QString());
     result.setPixelSize(font.height);
-    result.setBold(font.style == form::FontStyle::Bold || font.style == form::FontStyle::BoldItalic);
-    result.setItalic(font.style == form::FontStyle::Italic || font.style == form::FontStyle::BoldItalic);
+    result.setWeight(bold ? QFont::Bold : QFont::Normal);
+    result.setStyle(italic ? QFont::StyleItalic : QFont::StyleNormal);
+    result.setUnderline(false);
+    result.setOverline(false);
+    result.setStrikeOut(false);
+    result.setFixedPitch(false);
+    result.setKerning(true);
+    result.setStretch(QFont::AnyStretch);
+    result.setLetterSpacing(result.letterSpacingType(), result.letterSpacing()); // a plain font's: none
+    result.setWordSpacing(0);
+    result.setCapitalization(QFont::MixedCase);
+    result.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
     result.setHintingPreference(QFont::PreferFullHinting);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    result.clearFeatures();
+    result.clearVariableAxes();
+#endif
     return result;
 }
 

@@ -3,6 +3,7 @@
 
 #include "FormLabel.h"
 
+#include "DesignedLook.h"
 #include "Fonts.h"
 
 #include <QEvent>
@@ -10,7 +11,7 @@
 namespace zarnilo {
 
 FormLabel::FormLabel(const form::LabelEntry &entry, QWidget *parent)
-    : QLabel(parent), m_lineHeight(form::lineHeight(entry.font))
+    : QLabel(parent), m_lineHeight(form::lineHeight(entry.font)), m_colour(entry.colour)
 {
     setObjectName(QString::fromUtf8(nameOf(entry.item)));
     setFont(arialFont(entry.font));
@@ -19,15 +20,27 @@ FormLabel::FormLabel(const form::LabelEntry &entry, QWidget *parent)
     setContentsMargins(0, 0, 0, 0);
     setIndent(0);
 
-    QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, QColor::fromRgb(entry.colour.value));
-    colours.setColor(QPalette::Window, QColor::fromRgb(form::panelColour.value));
-    setPalette(colours);
+    showColours();
     setAutoFillBackground(!entry.transparent);
 
     move(entry.place.left, entry.place.top);
     setCaption(QString::fromUtf8(entry.caption));
     setVisible(entry.visible);
+}
+
+void FormLabel::showColours()
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::WindowText, lookColour(m_colour));
+    colours.setColor(QPalette::Window, lookColour(form::panelColour));
+    setPalette(colours);
+}
+
+bool FormLabel::event(QEvent *event)
+{
+    if (event->type() == lookChangeEvent())
+        showColours();
+    return QLabel::event(event);
 }
 
 // The advance, not the size hint: the hint adds a pixel of overhang for italics and "_", and the

@@ -20,10 +20,15 @@ public:
     void setCaption(const QString &caption);
 
 protected:
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
+    /// Its text in its colour and its ground in the panel's, as the look shows them.
+    void showColours();
+
     int m_lineHeight;
+    form::Rgb m_colour;
 };
 
 } // namespace zarnilo

@@ -3,6 +3,7 @@
 
 #include "FormPanel.h"
 
+#include "DesignedLook.h"
 #include "PlainEnter.h"
 
 #include <QPainter>
@@ -62,7 +63,7 @@ FormPanel::FormPanel(const form::PanelEntry &entry, QWidget *parent) : QWidget(p
 void FormPanel::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor::fromRgb(form::panelColour.value));
+    painter.fillRect(rect(), lookColour(form::panelColour));
     if (!m_bevelled)
         return;
     const QColor highlight = palette().color(QPalette::Light);

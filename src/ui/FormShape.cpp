@@ -3,6 +3,8 @@
 
 #include "FormShape.h"
 
+#include "DesignedLook.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -39,7 +41,7 @@ QBrush magnified(const QBrush &pattern, qreal ratio)
 } // namespace
 
 FormShape::FormShape(const form::ShapeEntry &entry, QWidget *parent)
-    : QWidget(parent), m_figure(entry.figure), m_brush(QColor::fromRgb(entry.colour.value), brushStyle(entry.brush))
+    : QWidget(parent), m_figure(entry.figure), m_colour(entry.colour), m_style(brushStyle(entry.brush))
 {
     setObjectName(QString::fromUtf8(nameOf(entry.item)));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -64,13 +66,15 @@ void FormShape::paintEvent(QPaintEvent *)
     painter.drawEllipse(circle);
 }
 
-const QBrush &FormShape::brushAt(qreal ratio)
+QBrush FormShape::brushAt(qreal ratio)
 {
-    if (ratio == 1.0 || m_brush.style() == Qt::SolidPattern)
-        return m_brush;
-    if (ratio != m_magnifiedRatio) {
-        m_magnified = magnified(m_brush, ratio);
+    const QBrush brush(lookColour(m_colour), m_style);
+    if (ratio == 1.0 || m_style == Qt::SolidPattern)
+        return brush;
+    if (ratio != m_magnifiedRatio || brush.color() != m_magnifiedColour) {
+        m_magnified = magnified(brush, ratio);
         m_magnifiedRatio = ratio;
+        m_magnifiedColour = brush.color();
     }
     return m_magnified;
 }

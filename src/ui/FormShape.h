@@ -23,12 +23,14 @@ protected:
 
 private:
     /// The brush to paint with at `ratio` device pixels to the pixel.
-    const QBrush &brushAt(qreal ratio);
+    QBrush brushAt(qreal ratio);
 
     form::Figure m_figure;
-    QBrush m_brush;
-    QBrush m_magnified;         // m_brush's hatch for a scaled screen
-    qreal m_magnifiedRatio = 0; // the ratio m_magnified was made for
+    form::Rgb m_colour; // as designed; drawn as the look shows it
+    Qt::BrushStyle m_style;
+    QBrush m_magnified;         // the hatch for a scaled screen
+    qreal m_magnifiedRatio = 0; // the ratio and colour m_magnified was made for
+    QColor m_magnifiedColour;
 };
 
 } // namespace zarnilo

@@ -3,6 +3,7 @@
 
 #include "GlyphButton.h"
 
+#include "DesignedLook.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "PlainEnter.h"
@@ -21,7 +22,7 @@ constexpr int glyphToCaption = 4;
 
 GlyphButton::GlyphButton(const form::ButtonEntry &entry, QWidget *parent)
     : QPushButton(QString::fromUtf8(entry.caption), parent),
-      m_glyph(pictures::withoutBottomLeftColour(pictures::picture(entry.glyph)))
+      m_designedGlyph(pictures::withoutBottomLeftColour(pictures::picture(entry.glyph))), m_glyph(inLook(m_designedGlyph))
 {
     setObjectName(QString::fromUtf8(nameOf(entry.item)));
     setGeometry(entry.place.left, entry.place.top, entry.size.width, entry.size.height);
@@ -56,6 +57,13 @@ void GlyphButton::paintEvent(QPaintEvent *)
                                 content.height());
         painter.drawText(captionArea, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, caption);
     }
+}
+
+bool GlyphButton::event(QEvent *event)
+{
+    if (event->type() == lookChangeEvent())
+        m_glyph = inLook(m_designedGlyph);
+    return QPushButton::event(event);
 }
 
 void GlyphButton::keyPressEvent(QKeyEvent *event)

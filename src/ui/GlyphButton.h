@@ -26,11 +26,13 @@ public:
     void passTypingTo(std::function<bool(const QKeyEvent &)> takeTyping) { m_takeTyping = std::move(takeTyping); }
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
-    QImage m_glyph;
+    QImage m_designedGlyph;
+    QImage m_glyph; // as the look shows it
     std::function<bool(const QKeyEvent &)> m_takeTyping;
 };
 

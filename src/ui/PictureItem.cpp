@@ -3,6 +3,7 @@
 
 #include "PictureItem.h"
 
+#include "DesignedLook.h"
 #include "Pictures.h"
 
 #include <QPainter>
@@ -24,9 +25,21 @@ void PictureItem::setPicture(const QImage &picture)
     m_picture = picture;
     if (!m_stretched)
         resize(picture.size());
-    const QImage ground = m_transparent ? pictures::withoutBottomLeftColour(picture) : picture;
-    m_shown = pictures::stretched(ground, size());
+    showPicture();
+}
+
+void PictureItem::showPicture()
+{
+    const QImage ground = m_transparent ? pictures::withoutBottomLeftColour(m_picture) : m_picture;
+    m_shown = pictures::stretched(inLook(ground), size());
     update();
+}
+
+bool PictureItem::event(QEvent *event)
+{
+    if (event->type() == lookChangeEvent())
+        showPicture();
+    return QWidget::event(event);
 }
 
 void PictureItem::paintEvent(QPaintEvent *)

@@ -21,9 +21,13 @@ public:
     void setPicture(const QImage &picture);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    /// The picture at the item's size, in the look's colours.
+    void showPicture();
+
     QImage m_picture; // as given
     QImage m_shown;   // as drawn: at the item's size, without the ground where transparent
     bool m_stretched;

@@ -5,6 +5,7 @@
 
 #include "AboutSettings.h"
 #include "AccessibleFactory.h"
+#include "DesignedLook.h"
 #include "DesignedSize.h"
 #include "Fonts.h"
 #include "PlainEnter.h"
@@ -24,6 +25,7 @@
 #include <QWindow>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace zarnilo {
@@ -35,8 +37,6 @@ const QString formName = QStringLiteral("FO_programie");
 const QString formCaption = QStringLiteral("O programie");
 constexpr QSize formSize(281, 179);
 const QPoint designedPlace(443, 183);
-
-constexpr QRgb navy = 0x000080;
 
 /// How a label looks: the product's name, the plain lines, the rights notice, the two links.
 enum class Look { Title,
@@ -77,18 +77,44 @@ const QString okCaption = QStringLiteral("OK");
 constexpr QRect okPlace(168, 128, 97, 25);
 
 /// A label of the About window: sized to its text, also when a screen of another pixel ratio
-/// hints its font otherwise.
+/// hints its font otherwise. In the window's text colour, or in a designed colour of its own as
+/// the look shows it.
 class AboutLabel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    void setDesignedColour(form::Rgb colour)
+    {
+        m_colour = colour;
+        showColour();
+    }
+
 protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == lookChangeEvent())
+            showColour();
+        return QLabel::event(event);
+    }
+
     void changeEvent(QEvent *event) override
     {
         QLabel::changeEvent(event);
         if (event->type() == QEvent::FontChange)
             adjustSize();
     }
+
+private:
+    void showColour()
+    {
+        if (!m_colour)
+            return;
+        QPalette colours = palette();
+        colours.setColor(QPalette::WindowText, lookColour(*m_colour));
+        setPalette(colours);
+    }
+
+    std::optional<form::Rgb> m_colour;
 };
 
 /// A label of the About window that may be clicked like a link, or reached with Tab and opened
@@ -157,20 +183,21 @@ public:
     }
 };
 
+/// A label's font, and its colour where it is not the window's text colour.
 struct LabelLook {
     QFont font;
-    QRgb colour;
+    std::optional<form::Rgb> colour;
 };
 
-LabelLook lookOf(Look look, QRgb text)
+LabelLook lookOf(Look look)
 {
     switch (look) {
     case Look::Title:
         return {sansSerifFont(16, true), navy};
     case Look::Plain:
-        return {sansSerifFont(13), text};
+        return {sansSerifFont(13), {}};
     case Look::Rights:
-        return {arialFont({13, form::FontStyle::Bold}), text};
+        return {arialFont({13, form::FontStyle::Bold}), {}};
     case Look::Link:
         break;
     }
@@ -179,14 +206,13 @@ LabelLook lookOf(Look look, QRgb text)
     return {underlined, navy};
 }
 
-QLabel *place(QLabel *label, const LabelEntry &entry, const LabelLook &look)
+QLabel *place(AboutLabel *label, const LabelEntry &entry, const LabelLook &look)
 {
     label->setObjectName(QString::fromLatin1(entry.name));
     label->setTextFormat(Qt::PlainText);
     label->setFont(look.font);
-    QPalette colours = label->palette();
-    colours.setColor(QPalette::WindowText, QColor::fromRgb(look.colour));
-    label->setPalette(colours);
+    if (look.colour)
+        label->setDesignedColour(*look.colour);
     label->move(entry.place);
     label->adjustSize();
     return label;
@@ -262,15 +288,14 @@ TFO_programie::TFO_programie(QWidget *parent)
     setModal(true);
     move(designedPlace); // checked against the screen when first shown
 
-    const QRgb text = palette().color(QPalette::WindowText).rgb();
     for (const LabelEntry &entry : labels()) {
         if (!entry.click) {
-            place(new AboutLabel(entry.text, this), entry, lookOf(entry.look, text));
+            place(new AboutLabel(entry.text, this), entry, lookOf(entry.look));
             continue;
         }
         auto *link = new LinkLabel(
             entry.text, [this, click = entry.click] { (this->*click)(); }, this);
-        this->*entry.member = place(link, entry, lookOf(entry.look, text));
+        this->*entry.member = place(link, entry, lookOf(entry.look));
     }
     sayProductAndAuthor(findChild<QLabel *>(QStringLiteral("Label13")), findChild<QLabel *>(QStringLiteral("Label2")),
                         findChild<QLabel *>(QStringLiteral("Label6")));

@@ -178,5 +178,57 @@ TEST_F(AnimationTest, choosingALessonLetsAHeldExampleRunFromItsStart)
     }
 }
 
+// Where the desktop turns animations off, every lesson starts with its example held, whole and
+// still, as Space holds it, and says only its cue; Space lets it play from its beginning. Lessons
+// 5 and 6, whose examples never move, are as ever.
+TEST_F(AnimationTest, withoutAnimationsEveryExampleStartsHeldAndSpaceLetsItPlay)
+{
+    for (int lesson = 1; lesson <= lessonCount; ++lesson) {
+        SCOPED_TRACE(::testing::Message() << "lesson " << lesson);
+        EngineRig rig(Draws::FromTheClock);
+        rig.logic.setAnimations(false);
+        clickLesson(rig, lesson);
+        const std::optional<Timer> timer = zarnilo::lesson(lesson).workedExampleTimer;
+        EXPECT_EQ(rig.state.ExampleHeld, timer.has_value());
+        EXPECT_EQ(rig.display.announcements.size(), 1u) << "the lesson's cue alone";
+        if (!timer)
+            continue;
+        EXPECT_FALSE(rig.timers.ticks(*timer));
+        const RevealSchedule *schedule = revealScheduleOf(*timer);
+        const std::vector<Item> items = schedule ? animatedItemsOf(*schedule) : std::vector<Item>{};
+        std::vector<int> changes;
+        for (Item item : items) {
+            EXPECT_TRUE(rig.display.visibleFlag(item)) << nameOf(item) << ": the whole example";
+            changes.push_back(rig.display.visibilityChanges(item));
+        }
+        const std::string row = rig.display.caption(Label20);
+        rig.advance(30'000);
+        for (std::size_t i = 0; i < items.size(); ++i)
+            EXPECT_EQ(rig.display.visibilityChanges(items[i]), changes[i]) << nameOf(items[i]) << " moved";
+        EXPECT_EQ(rig.display.caption(Label20), row) << "lesson 2's row";
+
+        rig.logic.onExampleKey(zarnilo::lesson(lesson).explanationPanel);
+        EXPECT_FALSE(rig.state.ExampleHeld);
+        EXPECT_TRUE(rig.timers.ticks(*timer));
+        EXPECT_EQ(rig.state.RevealTick, 0) << "it plays from its beginning";
+    }
+}
+
+// Turned off while an example moves, it is held at once; turned on again, a held example waits
+// for the pupil's Space and the next lesson chosen moves as designed.
+TEST_F(AnimationTest, animationsTurnedOffWhileAnExampleMovesHoldIt)
+{
+    clickLesson(app, 3);
+    app.advance(2'050);
+    app.logic.setAnimations(false);
+    EXPECT_TRUE(app.state.ExampleHeld);
+    EXPECT_FALSE(app.timers.ticks(Timer::Timer5));
+    app.logic.setAnimations(true);
+    EXPECT_TRUE(app.state.ExampleHeld);
+    clickLesson(app, 1);
+    EXPECT_FALSE(app.state.ExampleHeld);
+    EXPECT_TRUE(app.timers.ticks(Timer::Timer1));
+}
+
 } // namespace
 } // namespace zarnilo::testing

@@ -12,7 +12,9 @@ Usage: scaled_screens_e2e.py PROGRAM --shots DIR
 2. On a 640 x 480 screen, and on a 1024 x 768 screen at QT_SCALE_FACTOR=2, neither window fits
    where it was designed to stand: the main window's top-left corner must lie on the screen, and
    the About window, small enough for both screens, must lie on the screen whole, its OK button
-   included. Screenshots of the whole screen go into the same folder.
+   included. At QT_SCALE_FACTOR=2 the program draws at the largest factor at which the main window
+   fits the screen, so there it must lie on the screen whole, drawn at no more than 2. Screenshots
+   of the whole screen go into the same folder.
 
 Without a window manager there is no title bar, so a window's corner is its client area's.
 
@@ -127,6 +129,16 @@ def check_placement(program, folder, name, scale, report):
                       f"{width} x {height}")
         if x < 0 or y < 0 or x >= screen[0] or y >= screen[1]:
             raise Failure(f"the main window's top-left corner {x}, {y} lies off the {screen} screen")
+        drawn = width / WINDOW[0]  # the factor the program chose
+        if float(scale) > 1:
+            if not inside((x, y, width, height), screen):
+                raise Failure(f"at scale {scale} the main window {x}, {y}, {width} x {height} does not fit the "
+                              f"{screen} screen")
+            if not 1 <= drawn <= float(scale) or round(WINDOW[1] * drawn) != height:
+                raise Failure(f"at scale {scale} the main window is {width} x {height}: not the design drawn at "
+                              f"a factor from 1 to {scale}")
+            report.append(f"  drawn at {drawn:g}, the largest factor at which it fits")
+        scale = f"{drawn:g}"
         about = open_about(main, scale, by_keyboard=True)
         ax, ay, aw, ah = geometry(about)
         report.append(f"  About window at {ax}, {ay}, {aw} x {ah}")

@@ -9,12 +9,15 @@
 // should change nothing on the screen or in the words is held against the files of the code
 // before it.
 //
-//     lesson_renders OUTPUT_DIRECTORY
+//     lesson_renders OUTPUT_DIRECTORY [high | inverse]
+//
+// With a look named, the renders are of that high-contrast look.
 
 #include "DrivenTimers.h"
 #include "FakeClock.h"
 #include "WindowDriving.h"
 
+#include "DesignedLook.h"
 #include "Fonts.h"
 #include "formatka4_Unit.h"
 
@@ -180,8 +183,9 @@ private:
 
 int main(int argc, char *argv[])
 {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: lesson_renders OUTPUT_DIRECTORY\n");
+    const QByteArray look = argc == 3 ? QByteArray(argv[2]) : QByteArray();
+    if (argc < 2 || argc > 3 || !(look.isEmpty() || look == "high" || look == "inverse")) {
+        std::fprintf(stderr, "usage: lesson_renders OUTPUT_DIRECTORY [high | inverse]\n");
         return 2;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -189,6 +193,8 @@ int main(int argc, char *argv[])
     prepareFontRendering();
     QApplication application(argc, argv);
     registerFonts();
+    if (!look.isEmpty())
+        useDesignedLook(look == "high" ? Contrast::High : Contrast::HighInverse);
 
     const QString directory = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(directory);

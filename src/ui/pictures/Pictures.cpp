@@ -59,7 +59,7 @@ constexpr const char *sphereXpm[] = {
 // `BitBtn3` and `BitBtn8`.
 
 constexpr QRgb arrowGround = form::panelColour.value;
-constexpr QRgb arrowColour = 0xBDCCB8; // pale grey-green
+constexpr QRgb arrowColour = glyphColour;
 
 // A number that grows or shrinks with the head line: base + step × line.
 struct Linear {
@@ -124,7 +124,7 @@ QImage arrowPicture(Picture which)
 // ground.
 
 constexpr QRgb tickGround = 0xECE9D8;
-constexpr QRgb tickColour = 0xBDCCB8;
+constexpr QRgb tickColour = glyphColour;
 
 // clang-format off
 constexpr Run tickRuns[] = {
@@ -174,20 +174,20 @@ struct ColouredRun {
 
 constexpr ColouredRun braceRuns[] = {
     // the two arms; column 48 of row 7 stays white
-    {{7, 7, 47}, 0x000000},
-    {{7, 49, 89}, 0x000000},
+    {{7, 7, 47}, braceInk},
+    {{7, 49, 89}, braceInk},
     // the point
-    {{8, 48, 48}, 0x000000},
-    {{9, 48, 48}, 0x000000},
+    {{8, 48, 48}, braceInk},
+    {{9, 48, 48}, braceInk},
     // the ends turning up, and their smoothing
-    {{6, 6, 6}, 0x000000},
-    {{6, 90, 90}, 0x000000},
-    {{6, 5, 5}, 0x686868},
-    {{6, 91, 91}, 0x686868},
-    {{5, 4, 4}, 0x4D4D4D},
-    {{5, 92, 92}, 0x4D4D4D},
-    {{6, 7, 7}, 0xE1E1E1},
-    {{6, 88, 88}, 0xF0F0F0},
+    {{6, 6, 6}, braceInk},
+    {{6, 90, 90}, braceInk},
+    {{6, 5, 5}, braceEndShade},
+    {{6, 91, 91}, braceEndShade},
+    {{5, 4, 4}, braceEndTipShade},
+    {{5, 92, 92}, braceEndTipShade},
+    {{6, 7, 7}, braceLeftInnerShade},
+    {{6, 88, 88}, braceRightInnerShade},
 };
 
 QImage bracePicture()

@@ -19,6 +19,15 @@ class QPainter;
 
 namespace zarnilo::pictures {
 
+/// The colours of the signs, named for the looks that draw them otherwise: the tick and the
+/// arrows, and the braces' ink with the shades that smooth their turned-up ends.
+inline constexpr QRgb glyphColour = 0xBDCCB8; // pale grey-green
+inline constexpr QRgb braceInk = 0x000000;
+inline constexpr QRgb braceEndShade = 0x686868;
+inline constexpr QRgb braceEndTipShade = 0x4D4D4D;
+inline constexpr QRgb braceLeftInnerShade = 0xE1E1E1;
+inline constexpr QRgb braceRightInnerShade = 0xF0F0F0;
+
 /// The picture as it is stored: opaque 24-bit colour (QImage::Format_RGB32), ground included.
 /// Sphere 17 × 16, arrow glyph and right arrow 22 × 25, tick 32 × 26, brace 96 × 16,
 /// left arrow 22 × 25, up and down arrows 25 × 22.
