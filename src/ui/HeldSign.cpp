@@ -3,6 +3,8 @@
 
 #include "HeldSign.h"
 
+#include "DesignedLook.h"
+
 #include <QPainter>
 
 namespace zarnilo {
@@ -30,7 +32,7 @@ HeldSign::HeldSign(QWidget *panel) : QWidget(panel)
 void HeldSign::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const QColor ink = palette().color(QPalette::WindowText);
+    const QColor ink = lookColour(form::black); // as the example's own text, in every look
     painter.fillRect(0, 0, barWidth, barHeight, ink);
     painter.fillRect(barWidth + barGap, 0, barWidth, barHeight, ink);
 }

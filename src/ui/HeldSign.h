@@ -8,8 +8,8 @@
 namespace zarnilo {
 
 /// The sign that the pupil holds a worked example still: two upright bars, as a player's pause
-/// button shows them, in the lower right corner of the example's panel, in the panel's text colour
-/// (black as designed, light where the desktop's high contrast makes text light). For the eye only:
+/// button shows them, in the lower right corner of the example's panel, in the colour of the
+/// example's text (black as designed, white in the look of light text on black). For the eye only:
 /// the voice said it as the pupil held the example, and the panel is read as one whole.
 class HeldSign final : public QWidget {
     Q_OBJECT

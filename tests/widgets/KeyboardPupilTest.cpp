@@ -6,6 +6,7 @@
 // that it has the keyboard, and the worked example can be held still and let go on again.
 
 #include "Accessible.h"
+#include "DesignedLook.h"
 #include "DrivenTimers.h"
 #include "FakeClock.h"
 #include "QtTestMain.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 #include <QTest>
@@ -55,6 +57,8 @@ QImage grabbed(QWidget *widget)
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(zarnilo::Contrast)
 
 class KeyboardPupilTest final : public QObject {
     Q_OBJECT
@@ -684,13 +688,14 @@ void KeyboardPupilTest::aHeldExampleShowsASignOfItUntilItGoesOn_data()
 {
     QTest::addColumn<int>("lesson");
     QTest::addColumn<int>("heldAt"); // a moment the whole example stands, so holding moves nothing
-    QTest::addColumn<bool>("highContrast");
-    QTest::newRow("lesson 1") << 1 << 15'050 << false;
-    QTest::newRow("lesson 2") << 2 << 3'050 << false;
-    QTest::newRow("lesson 3") << 3 << 8'050 << false;
-    QTest::newRow("lesson 4") << 4 << 9'050 << false;
-    QTest::newRow("lesson 1, light text on black") << 1 << 15'050 << true;
-    QTest::newRow("lesson 2, light text on black") << 2 << 3'050 << true;
+    QTest::addColumn<Contrast>("contrast");
+    QTest::newRow("lesson 1") << 1 << 15'050 << Contrast::Designed;
+    QTest::newRow("lesson 2") << 2 << 3'050 << Contrast::Designed;
+    QTest::newRow("lesson 3") << 3 << 8'050 << Contrast::Designed;
+    QTest::newRow("lesson 4") << 4 << 9'050 << Contrast::Designed;
+    QTest::newRow("lesson 1, light text on black") << 1 << 15'050 << Contrast::HighInverse;
+    QTest::newRow("lesson 2, light text on black") << 2 << 3'050 << Contrast::HighInverse;
+    QTest::newRow("lesson 3, dark text on light") << 3 << 8'050 << Contrast::High;
 }
 
 // Held, the example shows a small sign in its lower right corner, in its text's colour; let go, the
@@ -699,13 +704,9 @@ void KeyboardPupilTest::aHeldExampleShowsASignOfItUntilItGoesOn()
 {
     QFETCH(int, lesson);
     QFETCH(int, heldAt);
-    QFETCH(bool, highContrast);
-    if (highContrast) {
-        QPalette inverse = m_window->palette();
-        inverse.setColor(QPalette::WindowText, Qt::white);
-        inverse.setColor(QPalette::Window, Qt::black);
-        m_window->setPalette(inverse);
-    }
+    QFETCH(Contrast, contrast);
+    useDesignedLook(contrast);
+    const auto designedAgain = qScopeGuard([] { useDesignedLook(Contrast::Designed); });
     chooseLesson(lesson);
     m_timers->advance(heldAt);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -721,7 +722,7 @@ void KeyboardPupilTest::aHeldExampleShowsASignOfItUntilItGoesOn()
     QVERIFY2(sign.width() <= 16 && sign.height() <= 16, "the sign is more than a small one");
     const QRect corner(panel->width() / 2, panel->height() / 2, panel->width() / 2 - 2, panel->height() / 2 - 2);
     QVERIFY2(corner.contains(sign), "the sign is not in the lower right corner, inside the frame");
-    const QRgb ink = panel->palette().color(QPalette::WindowText).rgb();
+    const QRgb ink = lookColour(form::black).rgb(); // the colour of the example's own text
     int inked = 0;
     for (int y = sign.top(); y <= sign.bottom(); ++y)
         for (int x = sign.left(); x <= sign.right(); ++x)
