@@ -200,13 +200,20 @@ QRect AnswerEdit::characterArea(int offset) const
 }
 
 // Reached with Tab, the edit selects what it holds, so that the pupil's typing replaces it. Qt 6.4
-// tells the screen reader of that selection before it tells of the focus, and Orca then says the
+// tells the screen reader of that selection before it tells of the focus, and Orca 43 then says the
 // answer and "zaznaczono" before the edit's name, then the answer again with the focus; leaving,
 // it says "Odznaczono tekst". Kept from the screen reader, the selection is said once, with the
-// focus, after the name and the task: the order in which the pupil needs them.
+// focus, after the name and the task: the order in which the pupil needs them. Qt 6.8 with Orca 48
+// says them in that order by itself, and its bridge warns of every event it is kept from.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+constexpr bool selectionToldBeforeFocus = true;
+#else
+constexpr bool selectionToldBeforeFocus = false;
+#endif
+
 void AnswerEdit::focusInEvent(QFocusEvent *event)
 {
-    m_quiet = true;
+    m_quiet = selectionToldBeforeFocus;
     QLineEdit::focusInEvent(event);
     m_quiet = false;
     emit keyboardArrived();
@@ -214,7 +221,7 @@ void AnswerEdit::focusInEvent(QFocusEvent *event)
 
 void AnswerEdit::focusOutEvent(QFocusEvent *event)
 {
-    m_quiet = true;
+    m_quiet = selectionToldBeforeFocus;
     QLineEdit::focusOutEvent(event);
     m_quiet = false;
 }
