@@ -203,17 +203,11 @@ QRect AnswerEdit::characterArea(int offset) const
 // tells the screen reader of that selection before it tells of the focus, and Orca 43 then says the
 // answer and "zaznaczono" before the edit's name, then the answer again with the focus; leaving,
 // it says "Odznaczono tekst". Kept from the screen reader, the selection is said once, with the
-// focus, after the name and the task: the order in which the pupil needs them. Qt 6.8 with Orca 48
-// says them in that order by itself, and its bridge warns of every event it is kept from.
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-constexpr bool selectionToldBeforeFocus = true;
-#else
-constexpr bool selectionToldBeforeFocus = false;
-#endif
-
+// focus, after the name and the task: the order in which the pupil needs them. (Qt 6.8 with Orca 48
+// hears them in that order either way.)
 void AnswerEdit::focusInEvent(QFocusEvent *event)
 {
-    m_quiet = selectionToldBeforeFocus;
+    m_quiet = true;
     QLineEdit::focusInEvent(event);
     m_quiet = false;
     emit keyboardArrived();
@@ -221,7 +215,7 @@ void AnswerEdit::focusInEvent(QFocusEvent *event)
 
 void AnswerEdit::focusOutEvent(QFocusEvent *event)
 {
-    m_quiet = selectionToldBeforeFocus;
+    m_quiet = true;
     QLineEdit::focusOutEvent(event);
     m_quiet = false;
 }
