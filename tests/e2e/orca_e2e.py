@@ -15,7 +15,8 @@ debug output on a pseudo-terminal (line by line, as it speaks), speech-dispatche
 finish speaking, and checks what was heard:
 
 * for each lesson: choosing it tells its name and its task; the next Tab reads its worked example,
-  once; in lessons 1 to 4 Space there holds it still and again lets it go on, each said once; the
+  once; in lessons 1 to 4 Space there holds it still and again lets it go on, each said once, and
+  in lessons 5 and 6 it says that the example does not move; the
   answer edit reads what goes into it and the task; a right answer and the tick are
   answered "Dobrze", a wrong one "Źle, odpowiedź: ..." with the answer the task needs, first by
   Enter in the edit, which keeps the focus, then by the tick, and said again when checked again;
@@ -62,6 +63,7 @@ BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 VERDICT = re.compile(r"\b(Dobrze|Źle)\b")
 EXAMPLE_HELD = "Przykład zatrzymany"
 EXAMPLE_GOES_ON = "Przykład wznowiony"
+EXAMPLE_STILL = "Ten przykład się nie porusza"
 # What Orca says of a selection, in English and in Polish ("selected", "Text unselected.").
 SELECTION = re.compile(r"\b(selected|unselected|zaznaczono|odznaczono)\b", re.IGNORECASE)
 
@@ -310,6 +312,13 @@ class Pupil:
             self.shown(state, f"lesson {lesson}'s worked example")
         self.report.append(f"lesson {lesson}: example held and let go on: {EXAMPLE_HELD!r}, {EXAMPLE_GOES_ON!r}")
 
+    def still_example(self, lesson):
+        """Space on a worked example that never moves is answered: it does not move."""
+        said = self.press("space", quiet=1.0)
+        self.heard_once(said, EXAMPLE_STILL, f"lesson {lesson}'s still worked example")
+        self.shown(EXAMPLE_STILL, f"lesson {lesson}'s still worked example")
+        self.report.append(f"lesson {lesson}: Space on the still example: {said!r}")
+
     def enter_in_edit(self, lesson, edit, verdict):
         """Enter in the edit says the tick's verdict, and the focus stays there: no item is read anew."""
         said = self.press("Return", quiet=1.0)
@@ -421,6 +430,8 @@ class Pupil:
         self.hear_example(lesson)
         if lesson <= 4:
             self.hold_example(lesson)
+        else:
+            self.still_example(lesson)
         edit = self.answer(lesson, task, answers, right=True)
         self.check("Dobrze", f"lesson {lesson}'s right answer", self.tick_lies_before(lesson, edit))
         edit = self.answer(lesson, task, answers, right=False, holding=answers)
