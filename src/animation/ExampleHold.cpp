@@ -15,19 +15,17 @@ ExampleHold::ExampleHold(LessonState &state, Display &display, Timers &timers, R
 
 void ExampleHold::toggle(Item panel)
 {
-    if (m_state.ExerciseKind < 1 || m_state.ExerciseKind > lessonCount)
+    const Lesson *onScreen = lessonOnScreen(m_state.ExerciseKind);
+    if (!onScreen || onScreen->explanationPanel != panel)
         return;
-    const Lesson &onScreen = lesson(m_state.ExerciseKind);
-    if (onScreen.explanationPanel != panel)
-        return;
-    if (!onScreen.workedExampleTimer) {
+    if (!onScreen->workedExampleTimer) {
         m_display.announce(spoken::exampleDoesNotMove); // the key is answered, though nothing moves
         return;
     }
     if (m_state.ExampleHeld)
-        goOn(onScreen);
+        goOn(*onScreen);
     else
-        hold(onScreen);
+        hold(*onScreen);
     m_display.announce(m_state.ExampleHeld ? spoken::exampleHeld : spoken::exampleGoesOn);
 }
 

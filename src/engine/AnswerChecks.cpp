@@ -35,9 +35,10 @@ AnswerChecks::AnswerChecks(LessonState &state, Display &display, AnswerFace &fac
 // or typed into it before: the pupil answers in the sub-panel's own edit, and that is what counts.
 Item AnswerChecks::answeredIn(Item edit) const
 {
-    if (edit != MaskEdit1 || m_state.ExerciseKind < 1 || m_state.ExerciseKind > lessonCount)
+    const Lesson *onScreen = lessonOnScreen(m_state.ExerciseKind);
+    if (edit != MaskEdit1 || !onScreen)
         return edit;
-    for (const SubPanel &subPanel : lesson(m_state.ExerciseKind).subPanels)
+    for (const SubPanel &subPanel : onScreen->subPanels)
         if (m_display.visibleFlag(subPanel.panel))
             return subPanel.edit;
     return edit;
@@ -52,8 +53,8 @@ Item AnswerChecks::answerEditOn(const ExercisePanel &panel, std::optional<Item> 
     };
     if (lastUsed && onScreen(*lastUsed))
         return *lastUsed;
-    const auto first = std::ranges::find_if(panel.emptiedForNextTask, onScreen);
-    return first != panel.emptiedForNextTask.end() ? *first : answeredIn(panel.judged.front().edit);
+    const auto first = std::ranges::find_if(panel.answerEdits, onScreen);
+    return first != panel.answerEdits.end() ? *first : answeredIn(panel.judged.front().edit);
 }
 
 bool AnswerChecks::isRight(const ExercisePanel &panel) const
@@ -108,9 +109,7 @@ void AnswerChecks::BitBtn3Click()
 {
     const ExercisePanel &panel = exercisePanelOf(m_state.ExerciseKind);
     const bool right = isRight(panel);
-    for (const Lesson &lesson : lessonTable)
-        for (const SubPanel &subPanel : lesson.subPanels)
-            m_display.hide(subPanel.panel);
+    hideEverySubPanel(m_display);
 
     m_state.AnswerCorrect = right;
     m_face.start(panel.faceBox);
@@ -118,7 +117,7 @@ void AnswerChecks::BitBtn3Click()
 
     m_generators.generate(m_state.ExerciseKind);
 
-    for (Item edit : panel.emptiedForNextTask)
+    for (Item edit : panel.answerEdits)
         m_display.setText(edit, "");
     // Moving on shows no answer, so the pupil hears only what the face shows, then the new task.
     m_display.announce(spoken::nextVerdict(m_state.AnswerCorrect, m_state.SpokenTask));

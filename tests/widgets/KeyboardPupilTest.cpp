@@ -89,6 +89,7 @@ private slots:
     void aHeldExampleShowsASignOfItUntilItGoesOn_data();
     void aHeldExampleShowsASignOfItUntilItGoesOn();
     void theFirstAboutWindowOpenedByKeysShowsItsFocus();
+    void anExampleHeldForADesktopWithoutAnimationsShowsTheSign();
 
 private:
     QWidget *widget(Item item) const { return m_window->display().widget(item); }
@@ -222,7 +223,7 @@ void KeyboardPupilTest::aLessonButtonsTaskStartsWithEmptyBoxes()
                 if (edit(any)->text().isEmpty())
                     edit(any)->setText(QStringLiteral("8"));
             chooseLesson(number);
-            for (Item emptied : lesson(number).exercise.emptiedForNextTask)
+            for (Item emptied : lesson(number).exercise.answerEdits)
                 QVERIFY2(edit(emptied)->text().isEmpty(), row + " leaves " + nameOf(emptied).data());
         }
 }
@@ -575,8 +576,8 @@ void KeyboardPupilTest::anAnswerTypedOnTheTickOrTheArrowGoesIntoItsEdit()
     const Item expected = seen.size() == 1 ? seen.front() : firstInTabOrder(seen);
     for (Item item : seen)
         edit(item)->setText(u"99"_s);
-    const std::vector<Item> emptied(zarnilo::lesson(lesson).exercise.emptiedForNextTask.begin(),
-                                    zarnilo::lesson(lesson).exercise.emptiedForNextTask.end());
+    const std::vector<Item> emptied(zarnilo::lesson(lesson).exercise.answerEdits.begin(),
+                                    zarnilo::lesson(lesson).exercise.answerEdits.end());
     std::map<Item, QString> before;
     for (Item item : emptied)
         before[item] = edit(item)->text();
@@ -774,6 +775,24 @@ void KeyboardPupilTest::theFirstAboutWindowOpenedByKeysShowsItsFocus()
     watch.stop();
     QVERIFY(opened);
     QVERIFY2(shown != withoutFrame, "OK shows no focus frame");
+}
+
+// Where the desktop turns animations off, every moving example starts held: the sign shows it,
+// and goes when the pupil lets the example play.
+void KeyboardPupilTest::anExampleHeldForADesktopWithoutAnimationsShowsTheSign()
+{
+    m_window->logic().setAnimations(false);
+    for (int number : {1, 2, 3, 4}) {
+        chooseLesson(number);
+        QWidget *panel = widget(lesson(number).explanationPanel);
+        const auto *sign = panel->findChild<QWidget *>(u"HeldSign"_s, Qt::FindDirectChildrenOnly);
+        QVERIFY2(sign && sign->isVisible(), qPrintable(u"lesson %1 shows no sign of its hold"_s.arg(number)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), panel);
+        QTest::keyClick(panel, Qt::Key_Space);
+        QCOMPARE(m_said.last(), QString::fromUtf8(spoken::exampleGoesOn));
+        QVERIFY(!sign->isVisible());
+    }
 }
 
 ZARNILO_QT_TEST_MAIN(KeyboardPupilTest)
