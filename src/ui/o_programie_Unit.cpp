@@ -236,10 +236,21 @@ void sayProductAndAuthor(QLabel *productName, QLabel *author, QLabel *authorName
 } // namespace
 
 /// Whether the pupil's last press was a key or a mouse button (or a touch): the window opened by
-/// keys shows at once where the keys go, as a web page's focus-visible does.
+/// keys shows at once where the keys go, as a web page's focus-visible does. One for the program.
 class LastInput final : public QObject {
+    Q_OBJECT
 public:
-    explicit LastInput(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    explicit LastInput(QObject *parent) : QObject(parent)
+    {
+        setObjectName(lastInputName);
+        qApp->installEventFilter(this);
+    }
+
+    static LastInput &ofTheProgram()
+    {
+        auto *watch = qApp->findChild<LastInput *>(lastInputName, Qt::FindDirectChildrenOnly);
+        return watch ? *watch : *new LastInput(qApp);
+    }
 
     bool wasKeys() const { return m_keys; }
 
@@ -261,8 +272,14 @@ protected:
     }
 
 private:
+    static inline const QString lastInputName = QStringLiteral("ZarniloLastInput");
     bool m_keys = false;
 };
+
+void TFO_programie::followTheKeys()
+{
+    LastInput::ofTheProgram();
+}
 
 TFO_programie::TFO_programie(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -304,7 +321,7 @@ TFO_programie::TFO_programie(QWidget *parent)
 
     followDevicePixelRatio(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TFO_programie::keepTheKeyboard);
-    m_lastInput = new LastInput(this);
+    followTheKeys();
 }
 
 // Its designed place the first time, where the screen has room for it there (title bar included);
@@ -321,7 +338,7 @@ void TFO_programie::showEvent(QShowEvent *event)
     }
     // Opened by keys, OK shows its focus frame at once, as the main window's buttons do once Tab
     // has moved among them; opened by a click, the window looks as it always has.
-    setAttribute(Qt::WA_KeyboardFocusChange, m_lastInput->wasKeys());
+    setAttribute(Qt::WA_KeyboardFocusChange, LastInput::ofTheProgram().wasKeys());
     QDialog::showEvent(event);
 }
 
