@@ -72,23 +72,30 @@ void Lessons::choose(const Lesson &lesson)
     emptyAnswerLabels();
     if (lesson.workedExampleTimer)
         m_state.RevealTick = 0;
-    for (const Lesson &row : lessonTable)
-        for (const SubPanel &subPanel : row.subPanels)
-            m_display.hide(subPanel.panel);
+    hideEverySubPanel(m_display);
     runOnlyTimerOf(lesson);
     showOnlyPanelsOf(lesson);
     showTaskLineOf(lesson);
-    (m_generators.*lesson.generator)();
+    m_generators.generate(lesson.number);
     emptyAnswerEditsOf(lesson);
-    m_state.ExampleHeld = false;
+    letExampleRun();
     tellLessonChosen();
+}
+
+// A held example's sign goes with the hold, whichever lesson's example it was.
+void Lessons::letExampleRun()
+{
+    if (m_state.ExampleHeld)
+        for (const Lesson &row : lessonTable)
+            m_display.showHeld(row.explanationPanel, false);
+    m_state.ExampleHeld = false;
 }
 
 // The new task starts with empty edits, as one drawn by the arrow does: a text typed for another
 // lesson's task would otherwise be judged against this one.
 void Lessons::emptyAnswerEditsOf(const Lesson &lesson)
 {
-    for (Item edit : lesson.exercise.emptiedForNextTask)
+    for (Item edit : lesson.exercise.answerEdits)
         m_display.setText(edit, "");
 }
 

@@ -4,11 +4,11 @@
 #include "FormPanel.h"
 
 #include "DesignedLook.h"
+#include "FocusMark.h"
 #include "PlainEnter.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <qdrawutil.h>
 
 namespace zarnilo {
 
@@ -17,7 +17,7 @@ namespace {
 /// The bevels' two pixels and one more, so that the mark stands clear of the frame.
 constexpr int focusMarkInset = 3;
 
-/// The style's focus mark of a panel, lying over the items inside it, which would hide the mark
+/// The focus mark of a panel, lying over the items inside it, which would hide the mark
 /// if the panel drew it itself. It takes no click: what lies below gets it.
 class FocusMark final : public QWidget {
 public:
@@ -31,24 +31,10 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QStylePainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(parentWidget()); // its focus, and whether the keyboard moved it
-        option.rect = rect();
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        QPainter painter(this);
+        drawFocusMark(painter, *parentWidget(), rect());
     }
 };
-
-/// One pixel of frame: `topLeft` on the top and left edges, `bottomRight` on the others.
-void drawBevel(QPainter &painter, QRect r, const QColor &topLeft, const QColor &bottomRight)
-{
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-}
 
 } // namespace
 
@@ -66,10 +52,10 @@ void FormPanel::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), lookColour(form::panelColour));
     if (!m_bevelled)
         return;
-    const QColor highlight = palette().color(QPalette::Light);
-    const QColor shadow = palette().color(QPalette::Dark);
-    drawBevel(painter, rect(), highlight, shadow);                        // raised
-    drawBevel(painter, rect().adjusted(1, 1, -1, -1), shadow, highlight); // lowered
+    // The form's two bevels of one pixel each, in the palette's light and dark: a raised one
+    // outside, a lowered one inside it.
+    qDrawShadePanel(&painter, rect(), palette(), false);
+    qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), true);
 }
 
 // Held down, the key would hold the example and let it go on again and again.
