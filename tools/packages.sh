@@ -15,8 +15,11 @@ esac
 BUILD_PACKAGES="cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libgl-dev fontconfig libfontconfig-dev libglib2.0-dev $FONT_PACKAGE"
 # qt6-wayland: on a Wayland desktop the program runs as a native Wayland window, sharp at any scale;
 # without it Qt falls back to XWayland. The tests run it under weston.
-RUN_PACKAGES="xvfb xauth x11-utils imagemagick xdotool qt6-translations-l10n qt6-wayland"
+# python3: tools/screenshot-window starts its virtual display as the tests do (tests/support/virtual_display.py).
+RUN_PACKAGES="xvfb xauth x11-utils imagemagick xdotool python3 qt6-translations-l10n qt6-wayland"
 TEST_PACKAGES="libgtest-dev clang-format reuse qt6-translations-l10n qt6-wayland weston xvfb xauth x11-utils xdotool imagemagick strace dbus at-spi2-core python3-pyatspi appstream appstream-util desktop-file-utils dpkg-dev time"
+# Pillow reads and writes the end-to-end tests' screenshots (tests/support/screen_image.py).
+TEST_PACKAGES="$TEST_PACKAGES python3-pil"
 # GNOME's compositor, under which the tests run the program as a Wayland client too.
 TEST_PACKAGES="$TEST_PACKAGES mutter"
 # The manual pages' check formats them as lintian does and reads their NAME line (man, lexgrog).

@@ -35,7 +35,6 @@ Exit status: 0 passed, 1 failed, 77 skipped because Xvfb, xdotool or import is m
 under CI=true a missing tool fails the test (tests/support/needed_tools.py).
 """
 
-import argparse
 import colorsys
 import glob
 import os
@@ -46,10 +45,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
+import e2e  # noqa: E402
 import needed_tools  # noqa: E402
 import screen_image  # noqa: E402
-import virtual_display  # noqa: E402
 import x11_driving  # noqa: E402
+from e2e import Failure  # noqa: E402
 
 LESSON3_BUTTON = (16 + 313 // 2, 160 + 33 // 2)
 LESSON5_BUTTON = (16 + 313 // 2, 240 + 33 // 2)
@@ -73,10 +73,6 @@ DESKTOP_VARIABLES = ("QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "GTK_THEME", "
                      "XDG_SESSION_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "KDE_SESSION_VERSION",
                      "GNOME_DESKTOP_SESSION_ID", "DBUS_SESSION_BUS_ADDRESS", "GSETTINGS_BACKEND",
                      "QT_QPA_PLATFORM")
-
-
-class Failure(Exception):
-    pass
 
 
 def plugin_installed(pattern):
@@ -430,33 +426,26 @@ def on_display(args, folder, report):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program")
-    parser.add_argument("--shots", help="folder for the screenshots of a failure")
-    parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
-    args = parser.parse_args()
+    args = e2e.arguments(__doc__).parse_args()
     args.program = os.path.abspath(args.program)
 
     if not args.on_display:
-        status = needed_tools.status_if_missing(["Xvfb", "xdotool", "import"], "xvfb xdotool imagemagick")
-        if status is not None:
-            return status
+        absent = screen_image.missing()
         if "ZARNILO_THEME_WITNESS" not in os.environ:
             print("FAILED: ZARNILO_THEME_WITNESS does not name the witness program (tests/e2e/CMakeLists.txt)")
-            return 1
-        inner = [sys.executable, os.path.abspath(__file__), args.program, "--on-display"]
-        if args.shots:
-            inner += ["--shots", os.path.abspath(args.shots)]
-        return subprocess.run(virtual_display.command("1280x1024x24") + inner).returncode
+            return needed_tools.FAILED
+        forwarded = [args.program] + (["--shots", os.path.abspath(args.shots)] if args.shots else [])
+        return e2e.on_own_display(__file__, forwarded, screen="1280x1024", tools=["xdotool", "import"],
+                                  packages="xdotool imagemagick python3-pil", also_missing=absent)
 
-    folder = screen_image.work_folder(args.shots, "desktop-themes")
+    folder = e2e.work_folder(args.shots, "desktop-themes")
     report = []
     try:
         status = on_display(args, folder, report)
     except (Failure, subprocess.SubprocessError, AssertionError) as failure:
-        return screen_image.outcome(report, folder, str(failure))
+        return e2e.outcome(report, folder, failure)
     # A theme this machine lacks: skipped, or under CI failed, after what the others showed.
-    return screen_image.outcome(report, folder) or status
+    return e2e.outcome(report, folder) or status
 
 
 if __name__ == "__main__":

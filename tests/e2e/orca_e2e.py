@@ -29,7 +29,6 @@ Exit status: 0 passed, 1 failed, 77 skipped because a tool is missing (Orca, spe
 espeak-ng, openbox, Xvfb, xdotool, D-Bus, the AT-SPI bus). Under CI=true a missing tool fails.
 """
 
-import argparse
 import os
 import pty
 import re
@@ -43,17 +42,15 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, os.pardir, "support"))
 import child_processes  # noqa: E402
-import needed_tools  # noqa: E402
+import e2e  # noqa: E402
 import screen_reader_alone  # noqa: E402
-import virtual_display  # noqa: E402
 import x11_driving  # noqa: E402
+from accessibility_tree import BUS_LAUNCHER, outside_missing  # noqa: E402
 from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, solve, telling_task, wrong  # noqa: E402
 from lessons_by_ear import said as answer_as_said  # noqa: E402
 
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-SYSTEM_PYTHON = "/usr/bin/python3"
-TOOLS = ["Xvfb", "xdotool", "dbus-run-session", "orca", "speech-dispatcher", "espeak-ng", "openbox"]
-PACKAGES = "xvfb xdotool dbus at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox"
+TOOLS = ["xdotool", "dbus-run-session", "orca", "speech-dispatcher", "espeak-ng", "openbox"]
+PACKAGES = "xdotool dbus at-spi2-core orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng openbox"
 ABOUT = "O programie"
 # SPEECH OUTPUT: 'the words'{'established': False}   (the voice's settings after the words)
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'\s*(\{.*\})?$")
@@ -447,32 +444,16 @@ def on_display(program, keep):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program")
+    parser = e2e.arguments(__doc__)
     parser.add_argument("--keep", action="store_true", help="keep Orca's debug output")
-    parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     if args.on_display:
         return on_display(args.program, args.keep)
-
-    missing = [tool for tool in TOOLS if shutil.which(tool) is None]
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        missing.append(BUS_LAUNCHER)
-    if missing:
-        return needed_tools.status_without(", ".join(missing), PACKAGES)
-    if not os.access(args.program, os.X_OK):
-        print(f"no program at {args.program}")
-        return 1
-    sys.stdout.flush()
-    inner = ["dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(__file__), "--on-display",
-             os.path.abspath(args.program)] + (["--keep"] if args.keep else [])
-    desktop = virtual_display.command() + inner
-    try:
-        desktop = screen_reader_alone.alone(desktop)
-    except screen_reader_alone.Refused as refused:
-        print(f"FAILED: {refused}")
-        return 1
-    return subprocess.run(desktop).returncode
+    # The whole desktop, display and all, in a process name space where no other Orca is seen.
+    return e2e.on_own_display(__file__, [os.path.abspath(args.program)] + (["--keep"] if args.keep else []),
+                              tools=TOOLS, packages=PACKAGES, also_missing=outside_missing(), program=args.program,
+                              inside=["dbus-run-session", "--"], python=e2e.SYSTEM_PYTHON,
+                              around=screen_reader_alone.alone)
 
 
 if __name__ == "__main__":

@@ -30,9 +30,10 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
+import e2e  # noqa: E402
 import needed_tools  # noqa: E402
-import virtual_display  # noqa: E402
 import x11_driving  # noqa: E402
+from e2e import Failure  # noqa: E402
 from x11_driving import click, geometry, screen_size  # noqa: E402
 
 WINDOW = (731, 489)
@@ -49,10 +50,6 @@ RUNS = {
     "small": ("640x480", "1"),
     "scaled": ("1024x768", "2"),
 }
-
-
-class Failure(Exception):
-    pass
 
 
 def find_window(title, seconds=20):
@@ -164,7 +161,7 @@ def on_display(args):
         else:
             check_placement(args.program, folder, args.run, RUNS[args.run][1], report)
     except (Failure, subprocess.SubprocessError) as failure:
-        print(f"FAILED: {failure}")
+        e2e.say_failed(failure)
         try:
             print("  screenshot:", shot("root", folder, f"{args.run}-at-failure"))
         except Exception as error:  # the failure itself is what counts
@@ -176,26 +173,25 @@ def on_display(args):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program")
-    parser.add_argument("--shots", required=True, help="folder for the screenshots")
+    parser = e2e.arguments(__doc__)
     parser.add_argument("--run", choices=RUNS, help=argparse.SUPPRESS)
     args = parser.parse_args()
+    if not args.shots:
+        parser.error("--shots is needed: the screenshots are kept for a person to look at")
     args.shots = os.path.abspath(args.shots)
     args.program = os.path.abspath(args.program)
-    if args.run:
+    if args.on_display:
         return on_display(args)
 
-    status = needed_tools.status_if_missing(["Xvfb", "xdotool", "import"], "xvfb xdotool imagemagick")
+    tools, packages = ["xdotool", "import"], "xdotool imagemagick"
+    status = e2e.status_if_missing(tools, packages)
     if status is not None:
         return status
-    status = 0
-    for name, (screen, _) in RUNS.items():
-        sys.stdout.flush()
-        inner = [sys.executable, os.path.abspath(__file__), args.program, "--shots", args.shots, "--run", name]
-        status |= subprocess.run(virtual_display.command(f"{screen}x24") + inner).returncode
-    print("passed" if status == 0 else "failed")
-    return 1 if status else 0
+    failed = [name for name, (screen, _) in RUNS.items()
+              if e2e.on_own_display(__file__, [args.program, "--shots", args.shots, "--run", name], screen=screen,
+                                    tools=tools, packages=packages, program=args.program) != 0]
+    print(f"failed: {', '.join(failed)}" if failed else "passed")
+    return needed_tools.FAILED if failed else 0
 
 
 if __name__ == "__main__":

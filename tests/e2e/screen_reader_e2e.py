@@ -33,7 +33,6 @@ Exit status: 0 passed, 1 failed, 77 skipped because a tool is missing (Xvfb, xdo
 dbus-run-session, the AT-SPI bus launcher, python3-pyatspi). Under CI=true a missing tool fails.
 """
 
-import argparse
 import os
 import shutil
 import subprocess
@@ -43,78 +42,11 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
 import child_processes  # noqa: E402
-import needed_tools  # noqa: E402
-import virtual_display  # noqa: E402
+import e2e  # noqa: E402
 import x11_driving  # noqa: E402
 from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, said, solve, wrong  # noqa: E402
 from lessons_by_ear import telling_task  # noqa: E402
-
-BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
-SYSTEM_PYTHON = "/usr/bin/python3"
-
-# ---- listening as a screen reader does --------------------------------------------------------
-
-class Listener:
-    def __init__(self, pid):
-        import pyatspi
-        from gi.repository import GLib
-        self.pyatspi, self.context, self.pid = pyatspi, GLib.MainContext.default(), pid
-        self.events = []   # (kind, source, text), in order of arrival
-        self.focused = None
-        for kind in ("object:state-changed:focused", "object:property-change:accessible-description",
-                     "object:announcement", "object:state-changed:showing"):
-            pyatspi.Registry.registerEventListener(self._on_event, kind)
-
-    def _on_event(self, event):
-        try:
-            if event.host_application is None or event.host_application.get_process_id() != self.pid:
-                return
-        except Exception:
-            return
-        if event.type.startswith("object:state-changed:focused"):
-            if event.detail1:
-                self.focused = event.source
-            return
-        # Before Qt 6.8 a message is said by a notification that becomes showing, by the showing
-        # labels inside it, which is what Orca speaks of it and shows on braille.
-        if event.type.startswith("object:state-changed:showing"):
-            try:
-                if event.detail1 and event.source.getRole() == self.pyatspi.ROLE_NOTIFICATION:
-                    self.events.append(("announcement", event.source, self.labels_in(event.source)))
-            except Exception:
-                pass
-            return
-        # Qt leaves the event's value empty: the new text is read from its source, as Orca does.
-        text = event.any_data if isinstance(event.any_data, str) and event.any_data else ""
-        if not text:
-            try:
-                text = event.source.description or ""
-            except Exception:
-                text = ""
-        kind = "announcement" if event.type.startswith("object:announcement") else "description"
-        self.events.append((kind, event.source, text))
-
-    def labels_in(self, notification):
-        p = self.pyatspi
-        return " ".join(child.name for child in notification
-                        if child is not None and child.getRole() == p.ROLE_LABEL
-                        and child.getState().contains(p.STATE_SHOWING))
-
-    def pump(self, seconds):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            if not self.context.iteration(False):
-                time.sleep(0.01)
-
-    def wait(self, condition, seconds):
-        deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
-            result = condition()
-            if result:
-                return result
-            self.pump(0.05)
-        return condition()
-
+from accessibility_tree import PACKAGES, Listener, ancestors, outside_missing, start_bus  # noqa: E402
 
 class Pupil:
     def __init__(self, program):
@@ -133,7 +65,7 @@ class Pupil:
         env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         env["XDG_RUNTIME_DIR"] = self.runtime = tempfile.mkdtemp(prefix="zarnilo-reader-")
         os.environ["XDG_RUNTIME_DIR"] = env["XDG_RUNTIME_DIR"]
-        self.bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"])
+        self.bus = start_bus()
         time.sleep(0.5)
         self.process = subprocess.Popen([self.program], env=env)
         self.window = x11_driving.find_window("Zarnilo", 20, meanwhile=self.ensure_running)
@@ -186,17 +118,9 @@ class Pupil:
         p = self.listener.pyatspi
         return obj.getRole() in (p.ROLE_TEXT, p.ROLE_ENTRY) and obj.getState().contains(p.STATE_SHOWING)
 
-    def ancestors(self, obj):
-        chain = []
-        parent = obj.parent
-        while parent is not None and len(chain) < 10:
-            chain.append(parent)
-            parent = parent.parent
-        return chain
-
     def press_button_of_panel(self, name, edit, backwards=False):
         """Tab to the button `name` that lies in the edit's own panel, and press Space."""
-        panels = self.ancestors(edit)
+        panels = ancestors(edit)
         button = self.tab_to(lambda o: self.is_button(name)(o) and o.parent in panels,
                              f"the button {name!r} of the edit's panel", backwards)
         self.listener.events.clear()
@@ -393,34 +317,14 @@ def on_display(program):
     return status
 
 
-def missing_tools():
-    missing = [tool for tool in ("Xvfb", "xdotool", "dbus-run-session") if shutil.which(tool) is None]
-    if not os.access(BUS_LAUNCHER, os.X_OK):
-        missing.append(BUS_LAUNCHER)
-    if not os.access(SYSTEM_PYTHON, os.X_OK) or subprocess.run(
-            [SYSTEM_PYTHON, "-c", "import pyatspi"], capture_output=True).returncode != 0:
-        missing.append("python3-pyatspi")
-    return missing
-
-
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("program")
-    parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
+    parser = e2e.arguments(__doc__)
     args = parser.parse_args()
     if args.on_display:
         return on_display(args.program)
-
-    missing = missing_tools()
-    if missing:
-        return needed_tools.status_without(", ".join(missing), "xvfb xdotool dbus at-spi2-core python3-pyatspi")
-    if not os.access(args.program, os.X_OK):
-        print(f"no program at {args.program}")
-        return 1
-    sys.stdout.flush()
-    inner = ["dbus-run-session", "--", SYSTEM_PYTHON, os.path.abspath(__file__), "--on-display",
-             os.path.abspath(args.program)]
-    return subprocess.run(virtual_display.command() + inner).returncode
+    return e2e.on_own_display(__file__, [os.path.abspath(args.program)], tools=["xdotool", "dbus-run-session"],
+                              packages="xdotool " + PACKAGES, also_missing=outside_missing(), program=args.program,
+                              inside=["dbus-run-session", "--"], python=e2e.SYSTEM_PYTHON)
 
 
 if __name__ == "__main__":

@@ -9,8 +9,9 @@ process.
 
     no_side_effects.py PROGRAM
 
-Runs PROGRAM under `strace -f -e trace=file,network,process` inside `xvfb-run` (and inside a
-session bus of its own where dbus-run-session is installed, as on a desktop), with a private HOME
+Runs PROGRAM under `strace -f -e trace=file,network,process` on a virtual X display of its own
+(tests/support/e2e.py; inside a session bus of its own where dbus-run-session is installed, as on
+a desktop), with a private HOME
 and XDG_RUNTIME_DIR, drives it with xdotool, closes it the way the window manager's close button
 does, and reads the trace. Exits 0 when the trace is clean, 1 with a report of every call found
 otherwise, and 77 (CTest's skip) when strace, Xvfb or xdotool is missing; under CI (CI=true) a
@@ -27,15 +28,9 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
-import needed_tools  # noqa: E402
+import e2e  # noqa: E402
 import x11_driving  # noqa: E402
 from x11_driving import find_window, key, type_text, window_gone, xdotool  # noqa: E402
-
-# -noreset: by default the server resets whenever its last client leaves and refuses connections
-# for a moment while it does. The window search below connects and leaves every tenth of a second
-# while the traced program is still starting, so without it the program's own connection to the
-# display fails now and then.
-XVFB_ARGS = "-screen 0 1024x768x24 -noreset"
 
 # The main window, in window coordinates: the lesson buttons (left 16, 313 x 33), the About
 # button, the tick and the arrow of the exercise panels.
@@ -49,29 +44,18 @@ ABOUT_OK = (168 + 48, 128 + 12)
 
 
 def main():
-    if len(sys.argv) == 4 and sys.argv[1] == "--inside":
+    if len(sys.argv) == 4 and sys.argv[1] == e2e.ON_DISPLAY:
         return inside(sys.argv[2], sys.argv[3])
     if len(sys.argv) != 2:
         print(__doc__, file=sys.stderr)
         return 2
     program = os.path.abspath(sys.argv[1])
-    status = needed_tools.status_if_missing(["strace", "xvfb-run", "Xvfb", "xdotool"], "strace xvfb xdotool")
-    if status is not None:
-        return status
-
+    # A desktop session has its own session bus; without one, libdbus would try to start
+    # dbus-launch on the program's behalf when Qt's accessibility bridge asks for the bus.
+    around = (lambda command: ["dbus-run-session", "--"] + command) if shutil.which("dbus-run-session") else None
     with tempfile.TemporaryDirectory(prefix="zarnilo-trace-") as folder:
-        # Display numbers from 120 on, apart from the screen-reader test's, which may run beside it.
-        command = ["xvfb-run", "-a", "-n", "120", "-s", XVFB_ARGS,
-                   sys.executable, os.path.abspath(__file__), "--inside", program, folder]
-        # A desktop session has its own session bus; without one, libdbus would try to start
-        # dbus-launch on the program's behalf when Qt's accessibility bridge asks for the bus.
-        if shutil.which("dbus-run-session"):
-            command = ["dbus-run-session", "--"] + command
-        try:
-            return subprocess.run(command, timeout=240).returncode
-        except subprocess.TimeoutExpired:
-            print("FAIL: the run took longer than 4 minutes")
-            return 1
+        return e2e.on_own_display(__file__, [program, folder], tools=["strace", "xdotool"], packages="strace xdotool",
+                                  program=program, around=around, seconds=240)
 
 
 # --- Inside the X server ---------------------------------------------------------------------

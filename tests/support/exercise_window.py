@@ -25,29 +25,28 @@ screenshots and reads the shown labels through AT-SPI (`ScreenReader`). It check
   longer than the frame lasts; when the samples miss the full colour the check is pressed again
   (the same answer, the same face), up to three checks in all, and one of them must show it.
 
-`main` runs a test's own `Run` on a virtual display of its own (virtual_display.py) (inside `dbus-run-session`, with the AT-SPI bus,
-for the screen reader), saves the screenshots of a failure and prints their paths.
+`main` runs a test's own `Run` on a virtual display of its own (e2e.on_own_display), inside
+`dbus-run-session` with the AT-SPI bus for the screen reader (accessibility_tree.py), saves the
+screenshots of a failure and prints their paths.
 """
 
-import argparse
 import ctypes
 import ctypes.util
 import os
 import shutil
-import struct
 import subprocess
-import sys
 import tempfile
 import threading
 import time
-import traceback
-import zlib
 
 import child_processes
+import e2e
 import needed_tools
-import ppm
-import virtual_display
 import x11_driving
+from accessibility_tree import ScreenReader, reader_missing, start_bus
+from e2e import Failure
+from screen_image import Image, grid, screenshot
+from screen_image import missing as screen_image_missing
 
 WINDOW_SIZE = (731, 489)
 
@@ -104,68 +103,6 @@ def is_painted(shot):
     # a window mapped but not yet painted is black, every byte 0; painted, it is light but for
     # its texts, pictures and the yellow of its faces
     return shot.rgb.count(0) < len(shot.rgb) // 4
-
-
-# ---- images -----------------------------------------------------------------------------------
-
-class Image:
-    def __init__(self, width, height, rgb, name, taken_at=None):
-        self.width, self.height, self.rgb, self.name = width, height, bytes(rgb), name
-        self.taken_at = taken_at
-
-    def pixels(self, box):
-        x0, y0, w, h = box
-        for y in range(max(0, y0), min(self.height, y0 + h)):
-            row = y * self.width * 3
-            for x in range(max(0, x0), min(self.width, x0 + w)):
-                i = row + x * 3
-                yield self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
-
-    def count(self, box, predicate):
-        return sum(1 for p in self.pixels(box) if predicate(*p))
-
-    def dark_columns(self, box):
-        x0, y0, w, h = box
-        columns = set()
-        for y in range(y0, y0 + h):
-            for x in range(x0, x0 + w):
-                i = (y * self.width + x) * 3
-                if is_dark(*self.rgb[i:i + 3]):
-                    columns.add(x)
-        return columns
-
-    def write_png(self, path):
-        raw = b"".join(b"\0" + self.rgb[y * self.width * 3:(y + 1) * self.width * 3]
-                       for y in range(self.height))
-
-        def chunk(kind, data):
-            return (struct.pack(">I", len(data)) + kind + data
-                    + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-
-        with open(path, "wb") as f:
-            f.write(b"\x89PNG\r\n\x1a\n")
-            f.write(chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)))
-            f.write(chunk(b"IDAT", zlib.compress(raw, 6)))
-            f.write(chunk(b"IEND", b""))
-
-
-def grid(images, name, per_row=16):
-    """Lays out small images of one size in rows, 2 white pixels apart, in the order given."""
-    cell_w, cell_h = images[0].width + 2, images[0].height + 2
-    rows = (len(images) + per_row - 1) // per_row
-    width, height = cell_w * min(per_row, len(images)), cell_h * rows
-    rgb = bytearray(b"\xff" * (width * height * 3))
-    for n, image in enumerate(images):
-        left, top = (n % per_row) * cell_w, (n // per_row) * cell_h
-        for y in range(image.height):
-            start = ((top + y) * width + left) * 3
-            rgb[start:start + image.width * 3] = image.rgb[y * image.width * 3:(y + 1) * image.width * 3]
-    return Image(width, height, rgb, name)
-
-
-def read_ppm(path, name):
-    width, height, rgb = ppm.read(path)
-    return Image(width, height, rgb, name)
 
 
 # ---- fast grabs of a small area with XGetImage --------------------------------------------------
@@ -329,74 +266,8 @@ class FaceWatch:
 
 # ---- the test ---------------------------------------------------------------------------------
 
-class Failure(Exception):
-    def __init__(self, message, images=()):
-        super().__init__(message)
-        self.images = list(images)
-
-
 class FullColourMissed(Failure):
     """The samples of one check did not catch the face's full-colour frame."""
-
-
-class ScreenReader:
-    """Reads the shown labels of the program through AT-SPI."""
-
-    def __init__(self, pid, origin):
-        import pyatspi  # noqa: only here, where it is known to be installed
-        self.pyatspi, self.pid, self.origin = pyatspi, pid, origin
-        self.app = None
-
-    def _application(self):
-        deadline = time.monotonic() + 10
-        while time.monotonic() < deadline:
-            desktop = self.pyatspi.Registry.getDesktop(0)
-            for app in desktop:
-                if app is not None and app.get_process_id() == self.pid:
-                    return app
-            time.sleep(0.2)
-        raise Failure("the program did not appear in the accessibility tree within 10 s")
-
-    def nodes(self, showing_only=False):
-        """Every object of the program's windows, each before its children; with `showing_only`,
-        only those reported showing (and none inside one that is not)."""
-        if self.app is None:
-            self.app = self._application()
-        showing = self.pyatspi.STATE_SHOWING
-
-        def walk(node):
-            if showing_only and not node.getState().contains(showing):
-                return
-            yield node
-            for child in node:
-                if child is not None:
-                    yield from walk(child)
-
-        for window in self.app:
-            if window is not None:
-                yield from walk(window)
-
-    def place_of(self, node):
-        """The object's top-left corner in the program's main window."""
-        e = node.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
-        return e.x - self.origin[0], e.y - self.origin[1]
-
-    def labels(self):
-        """Every shown label as {(left, top) in the window: text}."""
-        return {self.place_of(node): node.name for node in self.nodes(showing_only=True)
-                if node.getRole() == self.pyatspi.ROLE_LABEL}
-
-    def label_at(self, place, what, wait=3.0):
-        deadline = time.monotonic() + wait
-        while True:
-            labels = self.labels()
-            if place in labels or time.monotonic() > deadline:
-                break
-            time.sleep(0.2)
-        if place not in labels:
-            raise Failure(f"no shown label at {place} ({what}) in the accessibility tree; "
-                          f"labels: {sorted(labels.items())}")
-        return labels[place]
 
 
 class Run:
@@ -425,12 +296,12 @@ class Run:
         # text shows as dark columns inside the border; the caret alone is one column wide
         inside = (x + 3, y + 3, w - 6, h - 6)
         x11_driving.key("ctrl+a", "BackSpace", delay=20, window=self.window)
-        shot = self.wait_for(lambda s: len(s.dark_columns(inside)) <= 1, 2.0, "edit-emptied")
-        if len(shot.dark_columns(inside)) > 1:
+        shot = self.wait_for(lambda s: len(s.columns(inside, is_dark)) <= 1, 2.0, "edit-emptied")
+        if len(shot.columns(inside, is_dark)) > 1:
             raise Failure(f"the edit at {edit_box[:2]} keeps its text after Ctrl+A, Backspace", [shot])
         x11_driving.type_text(text, delay=30, window=self.window)
-        shot = self.wait_for(lambda s: len(s.dark_columns(inside)) >= 3, 2.0, f"edit-{text}")
-        if len(shot.dark_columns(inside)) < 3:
+        shot = self.wait_for(lambda s: len(s.columns(inside, is_dark)) >= 3, 2.0, f"edit-{text}")
+        if len(shot.columns(inside, is_dark)) < 3:
             raise Failure(f"the edit at {edit_box[:2]} does not show {text!r} after typing it, with the focus "
                           f"on the program", [shot])
 
@@ -438,10 +309,7 @@ class Run:
         self.ensure_running()
         self.shot_number += 1
         name = f"{self.shot_number:02d}-{label}"
-        path = os.path.join(self.tmp, name + ".ppm")
-        subprocess.run(["import", "-window", self.window or "root", "-depth", "8", path],
-                       check=True, timeout=15)
-        image = read_ppm(path, name)
+        image = screenshot(os.path.join(self.tmp, name + ".ppm"), self.window or "root", timeout=15)
         image.taken_at = time.monotonic() - self.started
         if self.keep_shots:
             self.kept.append(image)
@@ -480,7 +348,7 @@ class Run:
         os.mkdir(runtime, 0o700)
         env["XDG_RUNTIME_DIR"] = runtime
         if self.use_screen_reader:
-            self.bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+            self.bus = start_bus()
             env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         self.process = subprocess.Popen([self.program], env=env)
         self.window = x11_driving.find_window("Zarnilo", 20, meanwhile=self.ensure_running)
@@ -629,7 +497,7 @@ class Run:
                 watch.wait_until_gone(0)
                 raise Failure(f"{context}: the answer label reads {text!r}, expected "
                               f"{expected_label!r}", [shot])
-        columns = sorted(shot.dark_columns(ANSWER_LABEL_BOX))
+        columns = sorted(shot.columns(ANSWER_LABEL_BOX, is_dark))
         self.report.append(f"{context}: answer label shown, text from x {columns[0]} to "
                            f"{columns[-1]}" + (f" ({expected_label!r})" if self.reader else ""))
         self.watch_face(watch, self.press_tick_and_watch, "sad", context)
@@ -663,38 +531,28 @@ class Run:
         paths = []
         for image in images:
             path = os.path.join(folder, image.name + ".png")
-            image.write_png(path)
+            image.save_png(path)
             paths.append(path)
         return paths
 
 
 def on_display(args, run_class, name, needs_reader):
-    reader_ok = not args.no_screen_reader and os.path.exists("/usr/libexec/at-spi-bus-launcher") \
-        and os.environ.get("DBUS_SESSION_BUS_ADDRESS")
-    if reader_ok:
-        try:
-            import pyatspi  # noqa: F401
-        except ImportError:
-            reader_ok = False
+    absent = reader_missing() if not args.no_screen_reader else ["the screen reader's tools (not asked for)"]
+    reader_ok = not absent
     if not reader_ok and (needs_reader or not args.no_screen_reader):
-        status = needed_tools.status_without("the screen reader's tools (dbus-run-session, at-spi-bus-launcher, pyatspi)",
-                                             "dbus at-spi2-core python3-pyatspi")
+        status = needed_tools.status_without(", ".join(absent), "dbus at-spi2-core python3-pyatspi")
         if status != needed_tools.SKIPPED or needs_reader:
             return status
     stamp = time.strftime("%Y%m%d-%H%M%S")
     folder = os.path.join(args.shots, f"{name}-{stamp}-{os.getpid()}")
-    run = run_class(os.path.abspath(args.program), args.keep_shots, bool(reader_ok))
+    run = run_class(os.path.abspath(args.program), args.keep_shots, reader_ok)
     print("right answers:", "read through the accessibility tree" if reader_ok else "found by trial")
     status = 0
     try:
         run.run()
     except Exception as failure:  # a Failure, or trouble with the tools: both fail the test
         status = 1
-        if isinstance(failure, Failure):
-            print(f"FAILED: {failure}")
-        else:
-            print("FAILED with an error:")
-            traceback.print_exc(file=sys.stdout)
+        e2e.say_failed(failure)
         images = getattr(failure, "images", [])
         try:
             images = images + [run.screenshot("at-failure")]
@@ -716,37 +574,26 @@ def on_display(args, run_class, name, needs_reader):
 
 def main(run_class, script, description, name, needs_reader=False):
     """The command line of a test script whose `run_class` plays its scenario: `script` is the
-    script's own path, which the virtual display runs again with --on-display."""
-    parser = argparse.ArgumentParser(description=description.splitlines()[0])
-    parser.add_argument("program")
-    parser.add_argument("--shots", default=os.path.join(tempfile.gettempdir(), "zarnilo-e2e-shots"),
-                        help="folder for the screenshots of failures")
+    script's own path, which runs again on a display of its own (e2e.on_own_display)."""
+    parser = e2e.arguments(description)
+    parser.set_defaults(shots=os.path.join(tempfile.gettempdir(), "zarnilo-e2e-shots"))
     parser.add_argument("--keep-shots", action="store_true", help="save every screenshot")
     parser.add_argument("--no-screen-reader", action="store_true",
                         help="find lesson 3's answer by trial, without the accessibility tree")
-    parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
     args = parser.parse_args()
     args.shots = os.path.abspath(args.shots)
 
     if args.on_display:
         return on_display(args, run_class, name, needs_reader)
 
-    status = needed_tools.status_if_missing(["Xvfb", "xdotool", "import"], "xvfb xdotool imagemagick")
-    if status is not None:
-        return status
-    if not os.access(args.program, os.X_OK):
-        print(f"no program at {args.program}")
-        return 1
-
-    # Debian's python3-pyatspi belongs to the system's Python
-    python = "/usr/bin/python3" if os.access("/usr/bin/python3", os.X_OK) else sys.executable
-    inner = [python, os.path.abspath(script), "--on-display", args.program,
-             "--shots", args.shots]
+    forwarded = [args.program, "--shots", args.shots]
     if args.keep_shots:
-        inner.append("--keep-shots")
+        forwarded.append("--keep-shots")
     if args.no_screen_reader:
-        inner.append("--no-screen-reader")
-    if shutil.which("dbus-run-session") and not args.no_screen_reader:
-        inner = ["dbus-run-session", "--"] + inner
-    sys.stdout.flush()
-    return subprocess.run(virtual_display.command() + inner).returncode
+        forwarded.append("--no-screen-reader")
+    # The screen reader's bus is the D-Bus session's; without dbus-run-session the second half says
+    # what is missing.
+    inside = ["dbus-run-session", "--"] if shutil.which("dbus-run-session") and not args.no_screen_reader else []
+    return e2e.on_own_display(script, forwarded, tools=["xdotool", "import"], packages="xdotool imagemagick python3-pil",
+                              also_missing=screen_image_missing(e2e.SYSTEM_PYTHON), program=args.program, inside=inside,
+                              python=e2e.SYSTEM_PYTHON)

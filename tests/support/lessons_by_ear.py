@@ -5,7 +5,9 @@ words, answered by the tests' own small solver, and a pupil's steps played in tu
 that play every lesson by ear (through AT-SPI, and through Orca) share these."""
 
 import re
-import sys
+
+import e2e
+from e2e import Failure
 
 # The lesson buttons as a screen reader names them, and the cues name the lessons: their captions
 # without the blanks some end with, and "cz. 1" and "cz. 2" in words.
@@ -19,10 +21,6 @@ LESSONS = [
 ]
 CHECK = "Sprawdź"
 NEXT = "Następne zadanie"
-
-
-class Failure(Exception):
-    pass
 
 
 # ---- the test's own solver: the task in words, answered --------------------------------------
@@ -150,10 +148,7 @@ def play_all(pupil, steps):
             step()
     except Exception as failure:
         status = 1
-        print(f"FAILED: {failure}")
-        if not isinstance(failure, Failure):
-            import traceback
-            traceback.print_exc(file=sys.stdout)
+        e2e.say_failed(failure)
     finally:
         pupil.stop()
     for line in pupil.report:

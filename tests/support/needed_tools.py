@@ -8,12 +8,13 @@ Under CI (the environment variable CI set to "true", as CI services set it; .ci/
 and leaves it to them) a missing tool means a broken install step, and the test fails: a green CI run is one in which every test
 really ran, all of it.
 
-A script under tests/ follows it like this:
+An end-to-end script checks its tools through e2e.on_own_display, which asks this; a script under
+tests/ that needs no display follows it like this:
 
     sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "support"))
     import needed_tools
 
-    status = needed_tools.status_if_missing(["xvfb-run", "xdotool"], "xvfb xdotool")
+    status = needed_tools.status_if_missing(["strace"], "strace")
     if status is not None:
         return status
     ...
@@ -53,8 +54,6 @@ def status_if_missing(tools, debian_packages):
     return status_without(", ".join(missing), debian_packages) if missing else None
 
 
-def status_if_no_wayland_plugin():
-    """None when Qt's Wayland plugin is installed; otherwise the exit status of status_without."""
-    if glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"):
-        return None
-    return status_without("Qt's Wayland plugin", "qt6-wayland")
+def has_wayland_plugin():
+    return bool(glob.glob("/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so"))
+

@@ -14,22 +14,21 @@ windows as a target of x11_driving's hand, so that a click waits until the compo
 the program the pointer, and tells a click that never reached it from one it ignored.
 """
 
-import argparse
 import contextlib
 import os
 import re
 import shutil
 import subprocess
-import sys
 import tempfile
 import time
-import traceback
 
 import child_processes
+import e2e
 import needed_tools
-import virtual_display
+import screen_image
 import x11_driving
-from screen_image import Camera, outcome, work_folder
+from e2e import Failure
+from screen_image import Camera
 
 # An object in WAYLAND_DEBUG's lines: xdg_toplevel@19 (libwayland 1.21, Debian 12) or xdg_toplevel#19 (1.23).
 TOPLEVEL = r"xdg_toplevel[@#]"
@@ -44,10 +43,6 @@ SEAT_EVENT = re.compile(r"^(?!.*->).*\b(wl_pointer|wl_keyboard)[@#]\d+\.(enter|l
 SURFACE = re.compile(r"wl_surface[@#](\d+)")
 LEFT_BUTTON = "272"  # BTN_LEFT
 SESSION_BUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "session_bus_without_services.conf")
-
-
-class Failure(Exception):
-    pass
 
 
 # ---- the compositor -----------------------------------------------------------------------------
@@ -337,38 +332,24 @@ def main(script, name, screen, tools, packages, on_display, in_dbus_session=Fals
     NeverReached for what it finds wrong; `tools` beyond Xvfb, xdotool and import, with their
     Debian `packages`, must be installed. `in_dbus_session`: inside a D-Bus session of its own,
     one that starts no service on demand (session_bus_without_services.conf)."""
-    parser = argparse.ArgumentParser()
-    parser.add_argument("program")
-    parser.add_argument("--shots", help="where the screenshots and logs of a failure are kept")
-    parser.add_argument("--on-display", action="store_true", help=argparse.SUPPRESS)
-    args = parser.parse_args()
+    args = e2e.arguments(__doc__).parse_args()
     if args.on_display:
         return run_checks(args, name, on_display)
-    status = needed_tools.status_if_missing(["Xvfb", "xdotool", "import", *tools],
-                                            f"xvfb xdotool imagemagick {packages}")
-    if status is not None:
-        return status
-    status = needed_tools.status_if_no_wayland_plugin()
-    if status is not None:
-        return status
-    command = virtual_display.command(f"{screen}x24")
-    if in_dbus_session:
-        command += ["dbus-run-session", f"--config-file={SESSION_BUS}", "--"]
-    command += [sys.executable, os.path.abspath(script), os.path.abspath(args.program), "--on-display"]
-    if args.shots:
-        command += ["--shots", os.path.abspath(args.shots)]
-    sys.stdout.flush()
-    return subprocess.run(command).returncode
+    absent = screen_image.missing()
+    if not needed_tools.has_wayland_plugin():
+        absent.append("Qt's Wayland plugin (qt6-wayland)")
+    forwarded = [os.path.abspath(args.program)] + (["--shots", os.path.abspath(args.shots)] if args.shots else [])
+    inside = ["dbus-run-session", f"--config-file={SESSION_BUS}", "--"] if in_dbus_session else []
+    return e2e.on_own_display(script, forwarded, screen=screen, tools=["xdotool", "import", *tools],
+                              packages=f"xdotool imagemagick python3-pil qt6-wayland {packages}", also_missing=absent,
+                              program=args.program, inside=inside)
 
 
 def run_checks(args, name, on_display):
-    folder = work_folder(args.shots, name)
+    folder = e2e.work_folder(args.shots, name)
     report = []
     try:
         on_display(args, Camera(folder), folder, report)
-    except (Failure, AssertionError, subprocess.SubprocessError) as failure:
-        return outcome(report, folder, failure)
-    except Exception as error:  # trouble in the test's own tools: a failure all the same, with its place
-        traceback.print_exc(file=sys.stdout)
-        return outcome(report, folder, f"{type(error).__name__}: {error}")
-    return outcome(report, folder)
+    except Exception as failure:  # what it found wrong, or trouble in its own tools: a failure all the same
+        return e2e.outcome(report, folder, failure)
+    return e2e.outcome(report, folder)

@@ -31,9 +31,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import needed_tools  # noqa: E402
+import e2e  # noqa: E402
 import nested_compositor  # noqa: E402
-import virtual_display  # noqa: E402
 import x11_driving  # noqa: E402
 
 KEY_PRESS, BUTTON_PRESS, BUTTON_RELEASE, ENTER_NOTIFY, LEAVE_NOTIFY, MAP_NOTIFY = 2, 4, 5, 7, 8, 19
@@ -271,15 +270,9 @@ def on_display():
 
 
 def main():
-    if sys.argv[1:] == ["--on-display"]:
+    if sys.argv[1:] == [e2e.ON_DISPLAY]:
         return on_display()
-    status = needed_tools.status_if_missing(["Xvfb", "xdotool"], "xvfb xdotool")
-    if status is not None:
-        return status
-    sys.stdout.flush()
-    return subprocess.run(virtual_display.command("640x480x24") + [sys.executable, os.path.abspath(__file__),
-                                                                   "--on-display"]).returncode
-
+    return e2e.on_own_display(__file__, screen="640x480", tools=["xdotool"], packages="xdotool")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -62,11 +62,16 @@ class JudgeHardening(unittest.TestCase):
             "the start files are marked": dict(start_files_marked="yes"),
             "a frame of a page, which GCC would probe": dict(largest_frame=4096),
             "built without -fstack-clash-protection": dict(flags="-g -O2 -fcf-protection"),
+            "built with -fno-stack-clash-protection": dict(flags="-g -O2 -fno-stack-clash-protection"),
+            "the flag undone by a later -fno-stack-clash-protection":
+                dict(flags=FLAGS + " -fno-stack-clash-protection"),
             "branch protection missing on arm64": dict(architecture="arm64"),
         }
         failing = {"the start files are marked": "Control flow integrity",
                    "a frame of a page, which GCC would probe": "Stack clash protection",
                    "built without -fstack-clash-protection": "Stack clash protection",
+                   "built with -fno-stack-clash-protection": "Stack clash protection",
+                   "the flag undone by a later -fno-stack-clash-protection": "Stack clash protection",
                    "branch protection missing on arm64": "Branch Protection"}
         for name, facts in cases.items():
             with self.subTest(name):
@@ -85,6 +90,14 @@ class JudgeHardening(unittest.TestCase):
                 status, said, errors = self.judge(output)
                 self.assertEqual(status, 1, said + errors)
                 self.assertIn("FAILED: hardening-check:" + name, errors)
+
+    def test_the_last_of_the_two_flags_decides_as_for_gcc(self):
+        for flags in ("-fno-stack-clash-protection -fstack-clash-protection", FLAGS + " -Wall"):
+            with self.subTest(flags=flags):
+                status, said, errors = self.judge(DEBIAN_12, flags=flags)
+                self.assertEqual(status, 0, said + errors)
+                self.assertRegex(said, r"not passed, explained: Stack clash protection: unknown.* -- built with "
+                                       r"-fstack-clash-protection, which probes only")
 
     def test_unknown_flags_still_explain_a_small_frame_and_say_so(self):
         status, said, _ = self.judge(DEBIAN_12, flags=None)
