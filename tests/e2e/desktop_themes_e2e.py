@@ -89,6 +89,9 @@ LESSON1_REMARK = (376, 210, 286, 20)
 EXERCISE_INSTRUCTION = (352, 266, 290, 24)  # "Wpisz odpowiednią liczbę w pole edycji:", unfocused
 TICK_GLYPH = (618, 442, 37, 29)
 ARROW_GLYPH = (666, 442, 37, 29)
+GLYPH_BUTTONS = (612, 436, 98, 42)  # the tick's and the arrow's buttons whole
+# The high-contrast looks keep the start screen's colours, which reach their contrast as designed;
+# they show in lesson 1: the grey remark, the tick and the arrow.
 
 QT_PLUGINS = "/usr/lib/*/qt6/plugins"
 RELEASE = ""
@@ -557,11 +560,13 @@ class Running:
         self.program.stop()
 
 
-def still_example(running, whole, box):
+def still_example(running, whole, box, look, factor=1):
     """With animations off lesson 1's worked example is shown whole and still: two screenshots 2.5 s
-    apart alike, and as Space holds it (`whole`); then Space lets it play."""
+    apart alike, and as Space holds it (`whole`, in `look`); then Space lets it play."""
     running.lesson1_example()
     first = running.settled("lesson1-at-start")
+    must_match(f"{running.name}: not the {look} look", [
+        ("the tick and the arrow", first, whole, scaled(GLYPH_BUTTONS, factor))])
     time.sleep(2.5)
     later = running.settled("lesson1-later")
     must_match(f"{running.name}: lesson 1's worked example with animations off", [
@@ -589,7 +594,7 @@ def started(program_path, session, camera, name):
 def look_at_scale(program_path, folder, camera, name, factor, environment, lessons_render=None):
     """A reference: the program forced into a look by `environment` (GTK_THEME, none for the design)
     at QT_SCALE_FACTOR `factor`: its start screen (against `lessons_render`'s, where given) and
-    lesson 1 held whole by Space."""
+    lesson 1 held whole by Space (its tick and arrow against `lessons_render`'s, where given)."""
     extra = dict(environment, **({"QT_SCALE_FACTOR": f"{factor:g}"} if factor != 1 else {}))
     session = settings_session(folder, Settings(name, {}), extra)
     running = started(program_path, session, camera, name)
@@ -598,18 +603,20 @@ def look_at_scale(program_path, folder, camera, name, factor, environment, lesso
             raise Failure(f"{name}: the window is {running.geometry[2]} x {running.geometry[3]}, not drawn at "
                           f"{factor:g}")
         start = running.settled("start")
+        held = running.held_example()
         if lessons_render:
             must_match(f"{name}: the program forced into the look is not lesson_renders' look", [
-                ("the start screen", start, lessons_render, WHOLE)])
-        return {"start": start, "held": running.held_example()}
+                ("the start screen", start, lessons_render["start"], WHOLE),
+                ("lesson 1's tick and arrow", held, lessons_render["lesson 1"], GLYPH_BUTTONS)])
+        return {"start": start, "held": held}
     finally:
         running.stop()
         session.close()
 
 
 def forced_renders(folder):
-    """lesson_renders' start screens in the two high-contrast looks: the look code's own, drawn
-    offscreen, against which the program forced into them is held."""
+    """lesson_renders' start screens and lesson 1 (its example whole) in the two high-contrast looks:
+    the look code's own, drawn offscreen, against which the program forced into them is held."""
     starts = {}
     for look in ("high", "inverse"):
         into = case_folder(folder, f"lesson-renders-{look}")
@@ -619,7 +626,8 @@ def forced_renders(folder):
         if run.returncode != 0:
             raise Failure(f"lesson_renders {look} failed with status {run.returncode}: {run.stdout[-400:]}"
                           f"{run.stderr[-400:]}")
-        starts[look] = screen_image.Image.read(os.path.join(into, "start.png"))
+        starts[look] = {"start": screen_image.Image.read(os.path.join(into, "start.png")),
+                        "lesson 1": screen_image.Image.read(os.path.join(into, "lesson1-chosen-10050ms.png"))}
     return starts
 
 
@@ -725,6 +733,12 @@ class SettingsCases:
                                 {"GTK_THEME": "HighContrastInverse"}, renders["inverse"])
         self.report.append(f"forced high contrast, inverse: as lesson_renders draws it; "
                            f"{measured_contrast(inverse['held'], 1, True)}")
+        for look, what in ((high, "high contrast"), (inverse, "high contrast, inverse")):
+            if region(look["held"], EXPLANATION_PANEL) == region(plain_held, EXPLANATION_PANEL) or \
+                    region(look["held"], GLYPH_BUTTONS) == region(plain_held, GLYPH_BUTTONS):
+                raise Failure(f"forced {what}: lesson 1 is drawn as designed ({os.path.basename(look['held'].path)} "
+                              f"as {os.path.basename(plain_held.path)}): no case could tell the looks apart",
+                              [look["held"], plain_held])
 
         for settings in DESIGNED_FONTS:
             self.designed_fonts(settings)
@@ -735,14 +749,14 @@ class SettingsCases:
                 self.run(settings, lambda running, _, factor=factor, want=want: self.drawn_as_scaled(
                     running, factor, want))
         self.run(KDE_STILL, lambda running, _: f"{kde_told()}: " + still_example(
-            running, plain_held, EXPLANATION_PANEL))
+            running, plain_held, EXPLANATION_PANEL, "designed"))
         self.run(GTK_HIGH_CONTRAST, lambda running, _: self.in_look(running, high, "high contrast"))
         self.run(GTK_HIGH_CONTRAST_INVERSE, lambda running, _: self.in_look(running, inverse, "high contrast, inverse"))
         if self.runs(KEYFILE_ALL):
             high_scaled = look_at_scale(self.program_path, self.folder, self.camera, "forced-high-scaled",
                                         KEYFILE_SCALE, {"GTK_THEME": "HighContrast"})
             self.run(KEYFILE_ALL, lambda running, _: self.keyfile_all(running, high_scaled))
-        self.run(KEYFILE_SWITCHED, lambda running, session: self.switched(running, session, high))
+        self.run(KEYFILE_SWITCHED, lambda running, session: self.switched(running, session, plain_held, high["held"]))
         return self.status
 
     def held_reference(self, name, factor, environment):
@@ -784,26 +798,28 @@ class SettingsCases:
         must_match(f"{running.name}: not the high-contrast look at {factor:g}", [
             ("the start screen", start, look["start"], WHOLE)])
         return (f"the high-contrast look at {factor:g}; lesson 1's example "
-                + still_example(running, look["held"], scaled(EXPLANATION_PANEL, factor)))
+                + still_example(running, look["held"], scaled(EXPLANATION_PANEL, factor), "high-contrast", factor))
 
-    def switched(self, running, session, high):
-        """The keyfile's high contrast turned on and off again while the program runs."""
-        designed = self.reference["start screen"][0]
-        must_match(f"{running.name}: before the change", [("the start screen", running.settled("start"), designed,
-                                                           WHOLE)])
-        for turned, want in ((True, high["start"]), (False, designed)):
+    def switched(self, running, session, designed, high):
+        """The keyfile's high contrast turned on and off again while the program runs: lesson 1,
+        held whole, takes each look."""
+        shown = {"the tick and the arrow": GLYPH_BUTTONS, "lesson 1's worked example": EXPLANATION_PANEL}
+        before = running.held_example()
+        must_match(f"{running.name}: before the change", [(what, before, designed, box) for what, box in shown.items()])
+        for turned, want in ((True, high), (False, designed)):
+            setting = f"high-contrast={'true' if turned else 'false'}"
             write_files(session.config, gnome_keyfile(high_contrast=turned))
             deadline = time.monotonic() + 15
             while True:
-                shot = running.settled(f"high-contrast-{'on' if turned else 'off'}")
-                if region(shot, WHOLE) == region(want, WHOLE):
+                shot = running.settled(setting)
+                if all(region(shot, box) == region(want, box) for box in shown.values()):
                     break
                 if time.monotonic() > deadline:
-                    raise Failure(f"{running.name}: 15 s after high-contrast={'true' if turned else 'false'} was "
-                                  f"written the look had not followed: "
-                                  f"{same_region('the start screen', shot, want, WHOLE)}", [shot])
+                    raise Failure(f"{running.name}: 15 s after {setting} was written the look had not followed: "
+                                  + "; ".join(d for d in (same_region(what, shot, want, box)
+                                                          for what, box in shown.items()) if d), [shot, want])
                 time.sleep(0.5)
-        return "the look followed high contrast turned on, then off"
+        return "lesson 1 took the high-contrast look when the keyfile turned it on, and the designed one when off"
 
 
 # ---- Xft.dpi on a small screen: a display of its own -----------------------------------------------
