@@ -437,7 +437,7 @@ def ink_on_ground(image, box):
     return ground, ink, contrast_ratio(ink, ground)
 
 
-def measured_contrast(image, factor, inverse):
+def measured_contrast(name, image, factor, inverse):
     """What the real pixels of lesson 1 in a high-contrast look reach: the grey remark 7:1, the tick
     and the arrow 4.5:1; with `inverse` the exercise panel's instruction light on a black ground (the
     worked example, which has the focus, wears its mark's tint). The measures, told; a Failure naming
@@ -448,13 +448,13 @@ def measured_contrast(image, factor, inverse):
         ground, ink, ratio = ink_on_ground(image, scaled(box, factor))
         told.append(f"{what} {hex_colour(ink)} on {hex_colour(ground)}: {ratio:.2f}:1")
         if ratio < least:
-            raise Failure(f"{what} reaches {ratio:.2f}:1 ({hex_colour(ink)} on {hex_colour(ground)}), not "
+            raise Failure(f"{name}: {what} reaches {ratio:.2f}:1 ({hex_colour(ink)} on {hex_colour(ground)}), not "
                           f"{least:g}:1 ({os.path.basename(image.path)})", [image])
     if inverse:
         ground, ink, ratio = ink_on_ground(image, scaled(EXERCISE_INSTRUCTION, factor))
         told.append(f"the instruction {hex_colour(ink)} on {hex_colour(ground)}")
         if not (ground == (0, 0, 0) and luminance(ink) > 0.8):
-            raise Failure(f"the exercise's instruction is not light text on black: {hex_colour(ink)} on "
+            raise Failure(f"{name}: the exercise's instruction is not light text on black: {hex_colour(ink)} on "
                           f"{hex_colour(ground)} ({os.path.basename(image.path)})", [image])
     return "; ".join(told)
 
@@ -728,11 +728,11 @@ class SettingsCases:
         high = look_at_scale(self.program_path, self.folder, self.camera, "forced-high", 1,
                              {"GTK_THEME": "HighContrast"}, renders["high"])
         self.report.append(f"forced high contrast: as lesson_renders draws it; "
-                           f"{measured_contrast(high['held'], 1, False)}")
+                           f"{measured_contrast('forced high contrast', high['held'], 1, False)}")
         inverse = look_at_scale(self.program_path, self.folder, self.camera, "forced-inverse", 1,
                                 {"GTK_THEME": "HighContrastInverse"}, renders["inverse"])
         self.report.append(f"forced high contrast, inverse: as lesson_renders draws it; "
-                           f"{measured_contrast(inverse['held'], 1, True)}")
+                           f"{measured_contrast('forced high contrast, inverse', inverse['held'], 1, True)}")
         for look, what in ((high, "high contrast"), (inverse, "high contrast, inverse")):
             if region(look["held"], EXPLANATION_PANEL) == region(plain_held, EXPLANATION_PANEL) or \
                     region(look["held"], GLYPH_BUTTONS) == region(plain_held, GLYPH_BUTTONS):
