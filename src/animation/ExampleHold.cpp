@@ -15,15 +15,13 @@ ExampleHold::ExampleHold(LessonState &state, Display &display, Timers &timers, R
 
 void ExampleHold::toggle(Item panel)
 {
-    if (m_state.ExerciseKind < 1 || m_state.ExerciseKind > lessonCount)
-        return;
-    const Lesson &onScreen = lesson(m_state.ExerciseKind);
-    if (onScreen.explanationPanel != panel || !onScreen.workedExampleTimer)
+    const Lesson *onScreen = lessonOnScreen(m_state.ExerciseKind);
+    if (!onScreen || onScreen->explanationPanel != panel || !onScreen->workedExampleTimer)
         return;
     if (m_state.ExampleHeld)
-        goOn(onScreen);
+        goOn(*onScreen);
     else
-        hold(onScreen);
+        hold(*onScreen);
     m_display.announce(m_state.ExampleHeld ? spoken::exampleHeld : spoken::exampleGoesOn);
 }
 

@@ -28,9 +28,10 @@ AnswerChecks::AnswerChecks(LessonState &state, Display &display, AnswerFace &fac
 // or typed into it before: the pupil answers in the sub-panel's own edit, and that is what counts.
 Item AnswerChecks::answeredIn(Item edit) const
 {
-    if (edit != MaskEdit1 || m_state.ExerciseKind < 1 || m_state.ExerciseKind > lessonCount)
+    const Lesson *onScreen = lessonOnScreen(m_state.ExerciseKind);
+    if (edit != MaskEdit1 || !onScreen)
         return edit;
-    for (const SubPanel &subPanel : lesson(m_state.ExerciseKind).subPanels)
+    for (const SubPanel &subPanel : onScreen->subPanels)
         if (m_display.visibleFlag(subPanel.panel))
             return subPanel.edit;
     return edit;
@@ -91,9 +92,7 @@ void AnswerChecks::BitBtn3Click()
 {
     const ExercisePanel &panel = exercisePanelOf(m_state.ExerciseKind);
     const bool right = isRight(panel);
-    for (const Lesson &lesson : lessonTable)
-        for (const SubPanel &subPanel : lesson.subPanels)
-            m_display.hide(subPanel.panel);
+    hideEverySubPanel(m_display);
 
     if (right)
         m_state.AnswerCorrect = true;
@@ -102,7 +101,7 @@ void AnswerChecks::BitBtn3Click()
 
     m_generators.generate(m_state.ExerciseKind);
 
-    for (Item edit : panel.emptiedForNextTask)
+    for (Item edit : panel.answerEdits)
         m_display.setText(edit, "");
     // Moving on shows no answer, so the pupil hears only what the face shows, then the new task.
     m_display.announce(spoken::nextVerdict(m_state.AnswerCorrect, m_state.SpokenTask));

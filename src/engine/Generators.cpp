@@ -179,8 +179,15 @@ void Generators::newPowerOperationsTask(const Lesson &lesson, const NumberRange 
 
 void Generators::generate(int kind)
 {
-    if (kind >= 1 && kind <= lessonCount)
-        (this->*lesson(kind).generator)();
+    switch (kind) {
+    case 1: NewPowerOfTenTask(); break;
+    case 2: NewExponentShiftTask(); break;
+    case 3: NewNegativeExponentTask(); break;
+    case 4: NewRationalExponentTask(); break;
+    case 5: NewPowerOperationsTask1(); break;
+    case 6: NewPowerOperationsTask2(); break;
+    default: break; // no lesson chosen yet
+    }
 }
 
 } // namespace zarnilo

@@ -33,13 +33,14 @@ inline constexpr struct {
     int top;
 } answerEditUnderFractionBar{192, 120};
 
-/// Lesson 2's task for the drawn b (1..10000), k (0..5), coin (0..1) and e (0..4).
+/// Lesson 2's task for the drawn b, k, coin and e (`tasknumbers::shiftDigits`, `shiftPlaces`,
+/// `coin` and `shiftBy`).
 ExponentShiftTask exponentShiftTask(int b, int k, int coin, int e, std::string_view decimalSeparator);
+
+struct Lesson;
 
 /// The six exercise generators: each records its lesson's kind, draws a task from a fresh seed
 /// and writes it into the exercise panel.
-struct Lesson;
-
 class Generators {
 public:
     Generators(LessonState &state, Display &display, RandomSource &random, Clock &clock);

@@ -10,9 +10,9 @@ namespace zarnilo {
 std::string_view nameOf(Item item)
 {
 #define ZARNILO_NAME(name) #name,
-    static constexpr std::array<std::string_view, itemCount> names = {ZARNILO_MAIN_WINDOW_ITEMS(ZARNILO_NAME)};
+    static constexpr ItemArray<std::string_view> names = {ZARNILO_MAIN_WINDOW_ITEMS(ZARNILO_NAME)};
 #undef ZARNILO_NAME
-    return names[indexOf(item)];
+    return names[item];
 }
 
 std::string_view nameOf(Timer timer)

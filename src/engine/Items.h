@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -64,6 +66,15 @@ constexpr int indexOf(Item item)
 {
     return static_cast<int>(item);
 }
+
+/// One value for each item of the main window, looked up by the item; by its index too, for a walk
+/// over every item in creation order.
+template <typename T>
+struct ItemArray : std::array<T, itemCount> {
+    using std::array<T, itemCount>::operator[];
+    constexpr T &operator[](Item item) { return (*this)[static_cast<std::size_t>(indexOf(item))]; }
+    constexpr const T &operator[](Item item) const { return (*this)[static_cast<std::size_t>(indexOf(item))]; }
+};
 
 /// The item's name on the form, such as "Label118".
 std::string_view nameOf(Item item);

@@ -17,7 +17,8 @@ constexpr std::string_view answerAfterLastLesson = "Odpowiedź: za przyciskiem o
 
 std::string_view lessonName(int lesson)
 {
-    return lesson >= 1 && lesson <= lessonCount ? spokenName(zarnilo::lesson(lesson)) : std::string_view();
+    const Lesson *onScreen = lessonOnScreen(lesson);
+    return onScreen ? spokenName(*onScreen) : std::string_view();
 }
 
 std::string lessonCue(int lesson, std::string_view task)

@@ -3,20 +3,22 @@
 
 #pragma once
 
-// Every fact of a lesson in one row: what its button says and which command it runs, which panels
-// it shows, which timer runs its worked example, which generator draws its tasks, and where the
-// pupil answers them. The lesson commands, the checks, the face, the window and the tests read
-// the lessons from here; a changed lesson is a changed row.
+// Every fact of a lesson in one row: which button chooses it and what the button says, which panels
+// it shows, which timer runs its worked example, and where the pupil answers its tasks. The lesson
+// commands, the generators, the checks, the face, the window and the tests read the lessons from
+// here; a changed lesson is a changed row. It is plain data below the code that reads it: the
+// dispatcher calls a lesson's command by its button, and `Generators::generate` its generator by
+// its number.
 
-#include "Generators.h"
+#include "Display.h"
 #include "Items.h"
-#include "Lessons.h"
 #include "SpokenText.h"
 
 #include <algorithm>
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace zarnilo {
@@ -42,9 +44,9 @@ struct ExercisePanel {
     Item faceBox;
     /// All must be right; the right answer is told in this order.
     std::span<const JudgedEdit> judged;
-    /// What a new task starts with empty, in this order, whether the arrow or a lesson button drew
-    /// it: every edit the pupil answers in on the panel, shown or covered.
-    std::span<const Item> emptiedForNextTask;
+    /// Every edit the pupil answers in on the panel, shown or covered: a new task starts with them
+    /// all empty, in this order, whether the arrow or a lesson button drew it.
+    std::span<const Item> answerEdits;
     AnswerPlace answerPlace;
 };
 
@@ -67,17 +69,17 @@ namespace lessonrows {
 using enum Item;
 inline constexpr JudgedEdit panel2Judged[] = {{MaskEdit1, std::nullopt}};
 inline constexpr JudgedEdit panel12Judged[] = {{MaskEdit7, rootTaskLabels.index}, {MaskEdit6, rootTaskLabels.power}};
-// The sub-panel edits are emptied too: what the pupil sees there is what gets judged.
-inline constexpr Item panel2Emptied[] = {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5};
-inline constexpr Item panel12Emptied[] = {MaskEdit6, MaskEdit7};
+// The sub-panel edits are Panel2's too: what the pupil sees there is what gets judged.
+inline constexpr Item panel2AnswerEdits[] = {MaskEdit1, MaskEdit2, MaskEdit3, MaskEdit4, MaskEdit5};
+inline constexpr Item panel12AnswerEdits[] = {MaskEdit6, MaskEdit7};
 } // namespace lessonrows
 
 inline constexpr ExercisePanel panel2{Item::Panel2, Item::BitBtn4, Item::BitBtn3,
                                       Item::Label4, Item::PaintBox1, lessonrows::panel2Judged,
-                                      lessonrows::panel2Emptied, AnswerPlace::AfterFirstLesson};
+                                      lessonrows::panel2AnswerEdits, AnswerPlace::AfterFirstLesson};
 inline constexpr ExercisePanel panel12{Item::Panel12, Item::BitBtn10, Item::BitBtn8,
                                        Item::Label118, Item::PaintBox2, lessonrows::panel12Judged,
-                                       lessonrows::panel12Emptied, AnswerPlace::AfterLastLesson};
+                                       lessonrows::panel12AnswerEdits, AnswerPlace::AfterLastLesson};
 
 /// The labels of Panel2 that show lesson 3's task as a power equal to 1 over the answer edit.
 inline constexpr Item fractionTaskLabels[] = {negativeExponentLabels.base, negativeExponentLabels.exponent,
@@ -127,7 +129,6 @@ struct Lesson {
     /// 1 to 6, as `ExerciseKind` numbers it, from the top of the column.
     int number;
     Item button;
-    void (Lessons::*command)();
     /// The button's caption as designed, with the blanks some captions end with.
     std::string_view caption;
     /// What a screen reader calls the lesson where the caption's words do not read well aloud;
@@ -140,23 +141,22 @@ struct Lesson {
     TaskLine taskLine;
     /// The sub-panels its generator shows one of; none for lessons 1 to 4.
     std::span<const SubPanel> subPanels;
-    void (Generators::*generator)();
 };
 
 // clang-format off
 inline constexpr Lesson lessonTable[] = {
-    {1, Item::BitBtn1, &Lessons::BitBtn1Click, "Wyrażanie liczb za pomocą potęgi ", "",
-     Item::Panel1, Timer::Timer1, panel2, TaskLine::Label2, {}, &Generators::NewPowerOfTenTask},
-    {2, Item::BitBtn2, &Lessons::BitBtn2Click, "Zmiana wykładnika potęgi ", "",
-     Item::Panel3, Timer::Timer4, panel2, TaskLine::Label2, {}, &Generators::NewExponentShiftTask},
-    {3, Item::BitBtn5, &Lessons::BitBtn5Click, "Potęga o wykładniku ujemnym", "",
-     Item::Panel4, Timer::Timer5, panel2, TaskLine::Fraction, {}, &Generators::NewNegativeExponentTask},
-    {4, Item::BitBtn6, &Lessons::BitBtn6Click, "potęga o wykładniku wymiernym", "",
-     Item::Panel5, Timer::Timer6, panel12, TaskLine::Covered, {}, &Generators::NewRationalExponentTask},
-    {5, Item::BitBtn7, &Lessons::BitBtn7Click, "Działania na potęgach cz. 1 ", "Działania na potęgach, część pierwsza",
-     Item::Panel6, std::nullopt, panel2, TaskLine::Covered, lessonrows::lesson5SubPanels, &Generators::NewPowerOperationsTask1},
-    {6, Item::BitBtn9, &Lessons::BitBtn9Click, "Działania na potęgach  cz. 2", "Działania na potęgach, część druga",
-     Item::Panel7, std::nullopt, panel2, TaskLine::Covered, lessonrows::lesson6SubPanels, &Generators::NewPowerOperationsTask2},
+    {1, Item::BitBtn1, "Wyrażanie liczb za pomocą potęgi ", "",
+     Item::Panel1, Timer::Timer1, panel2, TaskLine::Label2, {}},
+    {2, Item::BitBtn2, "Zmiana wykładnika potęgi ", "",
+     Item::Panel3, Timer::Timer4, panel2, TaskLine::Label2, {}},
+    {3, Item::BitBtn5, "Potęga o wykładniku ujemnym", "",
+     Item::Panel4, Timer::Timer5, panel2, TaskLine::Fraction, {}},
+    {4, Item::BitBtn6, "potęga o wykładniku wymiernym", "",
+     Item::Panel5, Timer::Timer6, panel12, TaskLine::Covered, {}},
+    {5, Item::BitBtn7, "Działania na potęgach cz. 1 ", "Działania na potęgach, część pierwsza",
+     Item::Panel6, std::nullopt, panel2, TaskLine::Covered, lessonrows::lesson5SubPanels},
+    {6, Item::BitBtn9, "Działania na potęgach  cz. 2", "Działania na potęgach, część druga",
+     Item::Panel7, std::nullopt, panel2, TaskLine::Covered, lessonrows::lesson6SubPanels},
 };
 // clang-format on
 
@@ -168,26 +168,33 @@ constexpr const Lesson &lesson(int number)
     return lessonTable[number - 1];
 }
 
-/// The lesson whose button `button` is; none for any other item.
-constexpr const Lesson *lessonOn(Item button)
+/// The lesson whose task is on screen, by `ExerciseKind`; none before a lesson is chosen.
+constexpr const Lesson *lessonOnScreen(int exerciseKind)
 {
-    for (const Lesson &row : lessonTable)
-        if (row.button == button)
-            return &row;
-    return nullptr;
+    return exerciseKind >= 1 && exerciseKind <= lessonCount ? &lesson(exerciseKind) : nullptr;
 }
 
 /// The exercise panel of the task on screen; Panel2 before any lesson is chosen.
 constexpr const ExercisePanel &exercisePanelOf(int exerciseKind)
 {
-    return exerciseKind >= 1 && exerciseKind <= lessonCount ? lesson(exerciseKind).exercise : panel2;
+    const Lesson *onScreen = lessonOnScreen(exerciseKind);
+    return onScreen ? onScreen->exercise : panel2;
+}
+
+/// Hides the sub-panels of lessons 5 and 6, all four, before a task is drawn: the generator of
+/// lessons 5 and 6 shows the one its task uses, the others use none.
+inline void hideEverySubPanel(Display &display)
+{
+    for (const Lesson &row : lessonTable)
+        for (const SubPanel &subPanel : row.subPanels)
+            display.hide(subPanel.panel);
 }
 
 /// The exercise panel whose answer edits include `edit`; none for any other item.
 constexpr const ExercisePanel *exercisePanelWith(Item edit)
 {
     for (const ExercisePanel *panel : {&panel2, &panel12})
-        if (std::ranges::find(panel->emptiedForNextTask, edit) != panel->emptiedForNextTask.end())
+        if (std::ranges::find(panel->answerEdits, edit) != panel->answerEdits.end())
             return panel;
     return nullptr;
 }

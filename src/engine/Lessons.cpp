@@ -72,13 +72,11 @@ void Lessons::choose(const Lesson &lesson)
     emptyAnswerLabels();
     if (lesson.workedExampleTimer)
         m_state.RevealTick = 0;
-    for (const Lesson &row : lessonTable)
-        for (const SubPanel &subPanel : row.subPanels)
-            m_display.hide(subPanel.panel);
+    hideEverySubPanel(m_display);
     runOnlyTimerOf(lesson);
     showOnlyPanelsOf(lesson);
     showTaskLineOf(lesson);
-    (m_generators.*lesson.generator)();
+    m_generators.generate(lesson.number);
     emptyAnswerEditsOf(lesson);
     m_state.ExampleHeld = false;
     tellLessonChosen();
@@ -88,7 +86,7 @@ void Lessons::choose(const Lesson &lesson)
 // lesson's task would otherwise be judged against this one.
 void Lessons::emptyAnswerEditsOf(const Lesson &lesson)
 {
-    for (Item edit : lesson.exercise.emptiedForNextTask)
+    for (Item edit : lesson.exercise.answerEdits)
         m_display.setText(edit, "");
 }
 

@@ -3,12 +3,10 @@
 
 #pragma once
 
-// The ranges every task's numbers are drawn from, each named once: the generators draw from them,
-// and the tests, the spoken words' checks and the end-to-end checks read them here. A lesson with
-// other numbers is a changed range.
-
-#include <span>
-#include <string_view>
+// The ranges every task's numbers are drawn from, each named once, for the generators to draw
+// from. The tests hold the tasks against the ranges as the lessons were designed, written apart
+// from these (tests/support/DesignedRanges.h): a lesson with other numbers is a changed range here
+// and there.
 
 namespace zarnilo {
 
@@ -19,12 +17,6 @@ struct NumberRange {
 
     constexpr int count() const { return highest - lowest + 1; }
     constexpr bool contains(int number) const { return number >= lowest && number <= highest; }
-};
-
-/// One number a generator draws, by the letter the task writes it with.
-struct DrawnNumber {
-    std::string_view name;
-    NumberRange range;
 };
 
 namespace tasknumbers {
@@ -48,21 +40,6 @@ inline constexpr NumberRange rootIndex{2, 8};
 inline constexpr NumberRange firstOperationsNumbers{-10, 9};
 inline constexpr NumberRange secondOperationsNumbers{-7, 6};
 
-inline constexpr DrawnNumber lesson1[] = {{"n", powerOfTenExponent}, {"coin", coin}};
-inline constexpr DrawnNumber lesson2[] = {{"b", shiftDigits}, {"k", shiftPlaces}, {"coin", coin}, {"e", shiftBy}};
-inline constexpr DrawnNumber lesson3[] = {{"a", negativeExponentBase}, {"n", negativeExponent}};
-inline constexpr DrawnNumber lesson4[] = {{"p", rootPower}, {"q", rootIndex}};
-inline constexpr DrawnNumber lesson5[] = {{"coin", coin}, {"a", firstOperationsNumbers}, {"b", firstOperationsNumbers}};
-inline constexpr DrawnNumber lesson6[] = {{"coin", coin}, {"a", secondOperationsNumbers}, {"b", secondOperationsNumbers}};
-
-inline constexpr std::span<const DrawnNumber> byLesson[] = {lesson1, lesson2, lesson3, lesson4, lesson5, lesson6};
-
 } // namespace tasknumbers
-
-/// What the generator of lesson `lesson` (1 to 6) draws for a task, in its order of drawing.
-constexpr std::span<const DrawnNumber> drawnNumbers(int lesson)
-{
-    return tasknumbers::byLesson[lesson - 1];
-}
 
 } // namespace zarnilo

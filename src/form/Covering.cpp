@@ -29,16 +29,16 @@ constexpr Covering coveringTable[] = {
 };
 
 template <class Entry>
-void noteParents(std::array<Parent, itemCount> &parents, std::span<const Entry> table)
+void noteParents(ItemArray<Parent> &parents, std::span<const Entry> table)
 {
     for (const Entry &entry : table)
-        parents[static_cast<std::size_t>(indexOf(entry.item))] = entry.parent;
+        parents[entry.item] = entry.parent;
 }
 
-const std::array<Parent, itemCount> &parents()
+const ItemArray<Parent> &parents()
 {
-    static const std::array<Parent, itemCount> table = [] {
-        std::array<Parent, itemCount> parents{};
+    static const ItemArray<Parent> table = [] {
+        ItemArray<Parent> parents{};
         noteParents(parents, labels());
         noteParents(parents, shapes());
         noteParents(parents, pictures());
@@ -51,13 +51,13 @@ const std::array<Parent, itemCount> &parents()
     return table;
 }
 
-const std::array<std::vector<Item>, itemCount> &panelsOverEach()
+const ItemArray<std::vector<Item>> &panelsOverEach()
 {
-    static const std::array<std::vector<Item>, itemCount> table = [] {
-        std::array<std::vector<Item>, itemCount> over;
+    static const ItemArray<std::vector<Item>> table = [] {
+        ItemArray<std::vector<Item>> over;
         for (const Covering &covering : coveringTable)
             for (Item item : covering.below)
-                over[static_cast<std::size_t>(indexOf(item))].push_back(covering.panel);
+                over[item].push_back(covering.panel);
         return over;
     }();
     return table;
@@ -107,7 +107,7 @@ Rect Rect::intersected(const Rect &other) const
 
 Parent parentOf(Item item)
 {
-    return parents()[static_cast<std::size_t>(indexOf(item))];
+    return parents()[item];
 }
 
 bool isInside(Item item, Item panel)
@@ -156,7 +156,7 @@ bool liesOver(Item upper, Item lower)
 
 std::span<const Item> panelsOver(Item item)
 {
-    return panelsOverEach()[static_cast<std::size_t>(indexOf(item))];
+    return panelsOverEach()[item];
 }
 
 std::span<const Item> itemsUnder(Item panel)

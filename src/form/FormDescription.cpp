@@ -3,8 +3,9 @@
 
 #include "FormDescription.h"
 
-#include "LessonTable.h"
 #include "ExplanationTexts.h"
+#include "Generators.h"
+#include "LessonTable.h"
 
 // The main window's items as they are created, one row per item. Within each table the rows follow
 // the creation order of the items, parent by parent; a later item of a parent lies above the earlier

@@ -37,8 +37,7 @@ void MainWindowLogic::onTick(Timer timer)
 
 WindowRequest MainWindowLogic::onClick(Item button)
 {
-    if (const Lesson *lesson = lessonOn(button)) {
-        (lessons.*lesson->command)();
+    if (chooseLesson(button)) {
         if (!m_animations)
             hold.holdStill();
         return WindowRequest::None;
@@ -52,6 +51,19 @@ WindowRequest MainWindowLogic::onClick(Item button)
     default: break;
     }
     return WindowRequest::None;
+}
+
+bool MainWindowLogic::chooseLesson(Item button)
+{
+    switch (button) {
+    case Item::BitBtn1: lessons.BitBtn1Click(); return true;
+    case Item::BitBtn2: lessons.BitBtn2Click(); return true;
+    case Item::BitBtn5: lessons.BitBtn5Click(); return true;
+    case Item::BitBtn6: lessons.BitBtn6Click(); return true;
+    case Item::BitBtn7: lessons.BitBtn7Click(); return true;
+    case Item::BitBtn9: lessons.BitBtn9Click(); return true;
+    default: return false;
+    }
 }
 
 void MainWindowLogic::onTextChanged(Item edit)

@@ -71,6 +71,9 @@ public:
     ExampleHold hold;
 
 private:
+    /// The lesson command of a lesson button; false for any other button.
+    bool chooseLesson(Item button);
+
     bool m_animations = true;
 };
 

@@ -7,6 +7,7 @@
 #include "PlainEnter.h"
 
 #include <QPainter>
+#include <qdrawutil.h>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -39,17 +40,6 @@ protected:
     }
 };
 
-/// One pixel of frame: `topLeft` on the top and left edges, `bottomRight` on the others.
-void drawBevel(QPainter &painter, QRect r, const QColor &topLeft, const QColor &bottomRight)
-{
-    painter.setPen(topLeft);
-    painter.drawLine(r.topLeft(), r.topRight());
-    painter.drawLine(r.topLeft(), r.bottomLeft());
-    painter.setPen(bottomRight);
-    painter.drawLine(r.bottomLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomRight());
-}
-
 } // namespace
 
 FormPanel::FormPanel(const form::PanelEntry &entry, QWidget *parent) : QWidget(parent), m_bevelled(entry.bevelled)
@@ -66,10 +56,10 @@ void FormPanel::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), lookColour(form::panelColour));
     if (!m_bevelled)
         return;
-    const QColor highlight = palette().color(QPalette::Light);
-    const QColor shadow = palette().color(QPalette::Dark);
-    drawBevel(painter, rect(), highlight, shadow);                        // raised
-    drawBevel(painter, rect().adjusted(1, 1, -1, -1), shadow, highlight); // lowered
+    // The form's two bevels of one pixel each, in the palette's light and dark: a raised one
+    // outside, a lowered one inside it.
+    qDrawShadePanel(&painter, rect(), palette(), false);
+    qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), true);
 }
 
 // Held down, the key would hold the example and let it go on again and again.

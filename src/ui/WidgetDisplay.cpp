@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace zarnilo {
 
 namespace {
@@ -65,6 +67,13 @@ private:
     std::function<void()> m_afterIt;
 };
 
+constexpr Item faceBoxes[] = {Item::PaintBox1, Item::PaintBox2};
+
+bool isFaceBox(Item item)
+{
+    return std::ranges::find(faceBoxes, item) != std::end(faceBoxes);
+}
+
 } // namespace
 
 WidgetDisplay::WidgetDisplay(QWidget *window, PanelContents contents) : m_window(window), m_announcer(window)
@@ -85,13 +94,13 @@ QWidget *WidgetDisplay::widget(Item item)
 {
     if (!isMade(item))
         complete();
-    return m_widgets[static_cast<std::size_t>(indexOf(item))];
+    return m_widgets[item];
 }
 
 const QWidget *WidgetDisplay::made(Item item) const
 {
     Q_ASSERT_X(isMade(item), "WidgetDisplay", "the logic read an item before it was made");
-    return m_widgets[static_cast<std::size_t>(indexOf(item))];
+    return m_widgets[item];
 }
 
 void WidgetDisplay::complete()
@@ -102,9 +111,9 @@ void WidgetDisplay::complete()
     createItems(true);
     for (const Told &told : m_toldEarly) {
         if (told.isName)
-            m_announcer.setName(m_widgets[static_cast<std::size_t>(indexOf(told.item))], told.text);
+            m_announcer.setName(m_widgets[told.item], told.text);
         else
-            m_announcer.setDescription(m_widgets[static_cast<std::size_t>(indexOf(told.item))], told.text);
+            m_announcer.setDescription(m_widgets[told.item], told.text);
     }
     m_toldEarly.clear();
     linkTabOrder();
@@ -139,7 +148,7 @@ void WidgetDisplay::watchForTheFirstFrame()
 // parent), so that every other item finds its parent.
 void WidgetDisplay::createItems(bool insidePanels)
 {
-    std::array<QWidget *, itemCount> before = m_widgets;
+    ItemArray<QWidget *> before = m_widgets;
     create<FormPanel>(form::panels(), insidePanels);
     create<FormLabel>(form::labels(), insidePanels);
     create<FormShape>(form::shapes(), insidePanels);
@@ -148,7 +157,7 @@ void WidgetDisplay::createItems(bool insidePanels)
     create<GlyphButton>(form::buttons(), insidePanels);
     create<AnswerEdit>(form::edits(), insidePanels);
 
-    std::array<QWidget *, itemCount> made{};
+    ItemArray<QWidget *> made{};
     for (std::size_t i = 0; i < m_widgets.size(); ++i) {
         if (before[i] || !m_widgets[i])
             continue;
@@ -167,12 +176,12 @@ void WidgetDisplay::create(std::span<const Entry> entries, bool insidePanels)
 {
     for (const Entry &entry : entries)
         if (entry.parent.has_value() == insidePanels)
-            m_widgets[static_cast<std::size_t>(indexOf(entry.item))] = new Widget(entry, parentOf(entry.parent));
+            m_widgets[entry.item] = new Widget(entry, parentOf(entry.parent));
 }
 
 QWidget *WidgetDisplay::parentOf(const std::optional<Item> &parent) const
 {
-    return parent ? m_widgets[static_cast<std::size_t>(indexOf(*parent))] : m_window;
+    return parent ? m_widgets[*parent] : m_window;
 }
 
 // Items are stacked in creation order, except that windowed items always lie above the drawn
@@ -196,8 +205,8 @@ void WidgetDisplay::linkTabOrder()
         if (!isMade(item))
             continue;
         if (previous)
-            QWidget::setTabOrder(previous, m_widgets[static_cast<std::size_t>(indexOf(item))]);
-        previous = m_widgets[static_cast<std::size_t>(indexOf(item))];
+            QWidget::setTabOrder(previous, m_widgets[item]);
+        previous = m_widgets[item];
     }
 }
 
@@ -222,7 +231,7 @@ void WidgetDisplay::letWorkedExamplesBeHeard()
 // as the window destroys them: the connections end with it.
 void WidgetDisplay::nameFacesByTheirVerdict()
 {
-    for (Item item : {Item::PaintBox1, Item::PaintBox2}) {
+    for (Item item : faceBoxes) {
         FaceBox *box = faceBox(item);
         QObject::connect(box, &FaceBox::faceDrawn, &m_announcer, [this, box](ImageSet set) {
             m_announcer.setName(box, fromUtf8(set == ImageSet::buzia1 ? spoken::right : spoken::wrong));
@@ -238,11 +247,12 @@ FaceBox *WidgetDisplay::faceBox(Item item)
 
 void WidgetDisplay::setVisible(Item item, bool visible)
 {
+    bool &flag = m_visible[item];
     if (FaceBox *box = faceBox(item)) {
+        flag = visible;
         box->setBoxVisible(visible);
         return;
     }
-    bool &flag = m_visible[static_cast<std::size_t>(indexOf(item))];
     if (flag == visible)
         return;
     flag = visible;
@@ -282,9 +292,10 @@ WidgetDisplay::Hidden WidgetDisplay::whyHidden(Item item) const
     return Hidden::No;
 }
 
+// A face box's own flag hides none of it: the faces drawn into it show on its panel either way.
 WidgetDisplay::Hidden WidgetDisplay::whyHidden(Item item, form::Sight sight) const
 {
-    if (!visibleFlag(item))
+    if (!visibleFlag(item) && !isFaceBox(item))
         return Hidden::ByItsVisibleProperty;
     return sight == form::Sight::Covered ? Hidden::UnderAPanel : Hidden::No;
 }
@@ -298,8 +309,7 @@ void WidgetDisplay::showAsSeen(Item item)
     const bool shown = whyHidden(item, sight) == Hidden::No;
     if (w->isHidden() == shown)
         w->setVisible(shown);
-    const auto index = static_cast<std::size_t>(indexOf(item));
-    const Qt::FocusPolicy policy = sight == form::Sight::Clear ? m_focusPolicy[index] : Qt::NoFocus;
+    const Qt::FocusPolicy policy = sight == form::Sight::Clear ? m_focusPolicy[item] : Qt::NoFocus;
     if (w->focusPolicy() != policy)
         w->setFocusPolicy(policy);
 }
@@ -307,7 +317,7 @@ void WidgetDisplay::showAsSeen(Item item)
 // Whatever is shown or hidden over a face box repaints its area, and the face drawn there is gone.
 void WidgetDisplay::wipeFacesUnder(Item changed)
 {
-    for (Item box : {Item::PaintBox1, Item::PaintBox2})
+    for (Item box : faceBoxes)
         if (form::liesOver(changed, box))
             faceBox(box)->wipe();
 }

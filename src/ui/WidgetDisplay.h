@@ -86,14 +86,14 @@ public:
 private:
     // What lies under a shown panel (`Hidden::UnderAPanel`), followed at every change of
     // visibility, place or caption, and only then.
-    bool visibleFlag(Item item) const override { return m_visible[static_cast<std::size_t>(indexOf(item))]; }
+    bool visibleFlag(Item item) const override { return m_visible[item]; }
     form::Rect rect(Item item) const override;
     void followCovering(Item changed);
     Hidden whyHidden(Item item, form::Sight sight) const;
     void showAsSeen(Item item);
     void wipeFacesUnder(Item changed);
 
-    bool isMade(Item item) const { return m_widgets[static_cast<std::size_t>(indexOf(item))] != nullptr; }
+    bool isMade(Item item) const { return m_widgets[item] != nullptr; }
     // What the logic reads: it reads an item only in answer to a click, a change of an edit or a
     // timer's tick that its lesson's choice started, all of which come after the panels' contents
     // are made; reading makes nothing.
@@ -110,9 +110,9 @@ private:
     void watchForTheFirstFrame();
 
     QWidget *m_window;
-    std::array<QWidget *, itemCount> m_widgets{};
-    std::array<bool, itemCount> m_visible{};                // the visible property the logic gave
-    std::array<Qt::FocusPolicy, itemCount> m_focusPolicy{}; // as created
+    ItemArray<QWidget *> m_widgets{};
+    ItemArray<bool> m_visible{};                // the visible property the logic gave
+    ItemArray<Qt::FocusPolicy> m_focusPolicy{}; // as created
     Announcer m_announcer;
     bool m_complete = false;
     std::function<void(Item, QWidget *)> m_bind;

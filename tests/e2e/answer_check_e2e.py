@@ -25,7 +25,7 @@ answer label's text ("Odp:  " and the answer) through the same tree.
 
 Where dbus-run-session, the AT-SPI bus launcher or pyatspi is missing (or with
 --no-screen-reader), lesson 3's answer is found by trial instead: its answers are the values a^n
-over the ranges the program draws a and n from (tests/support/task_numbers.py), so the test types
+over the ranges the lesson was designed to draw a and n from (tests/support/task_numbers.py), so the test types
 each in turn and presses the tick until the answer label goes empty (the label shows "Odp:  ..."
 after every wrong try, so an empty label can only mean a right answer). Lesson 4 then gets its wrong-answer check only, and the script says so.
 

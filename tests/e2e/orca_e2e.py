@@ -45,7 +45,7 @@ import child_processes  # noqa: E402
 import e2e  # noqa: E402
 import screen_reader_alone  # noqa: E402
 import x11_driving  # noqa: E402
-from accessibility_tree import BUS_LAUNCHER, outside_missing  # noqa: E402
+from accessibility_tree import outside_missing, start_bus  # noqa: E402
 from lessons_by_ear import CHECK, LESSONS, NEXT, Failure, every_lesson, play_all, solve, telling_task, wrong  # noqa: E402
 from lessons_by_ear import said as answer_as_said  # noqa: E402
 
@@ -206,7 +206,7 @@ class Pupil:
 
     def start(self):
         env = self.environment()
-        self.processes.append(subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], env=env))
+        self.processes.append(start_bus(env))
         self.processes.append(subprocess.Popen(["openbox"], env=env, stderr=subprocess.DEVNULL))
         time.sleep(0.5)
         self.orca = Orca(env, os.path.join(self.workdir, "orca.log"))

@@ -71,7 +71,7 @@ const WorkedExample workedExamples[] = {
 std::vector<int> drawRanges(int kind)
 {
     std::vector<int> ranges;
-    for (const DrawnNumber &number : drawnNumbers(kind))
+    for (const designed::DrawnNumber &number : designed::drawnNumbers(kind))
         ranges.push_back(number.range.count());
     return ranges;
 }
@@ -198,10 +198,10 @@ TEST(Generators, exponentShiftRejectsExactlyTheTasksTooSmallToWriteInFull)
     double smallest = 1e300;
     std::string largestText;
     std::string smallestText;
-    using namespace tasknumbers;
+    using namespace designed;
     for (int b = shiftDigits.lowest; b <= shiftDigits.highest; ++b)
         for (int k = shiftPlaces.lowest; k <= shiftPlaces.highest; ++k)
-            for (int coin = tasknumbers::coin.lowest; coin <= tasknumbers::coin.highest; ++coin)
+            for (int coin = designed::coin.lowest; coin <= designed::coin.highest; ++coin)
                 for (int e = shiftBy.lowest; e <= shiftBy.highest; ++e) {
                     const ExponentShiftTask task = exponentShiftTask(b, k, coin, e, ",");
                     const bool tooSmall = (k == 5 && b <= 9) || (coin == 1 && b < std::pow(10, k + e - 4));

@@ -125,7 +125,7 @@ void chooseLessonWithCoin(EngineRig &rig, int lesson, int coin)
 
 /// What the window and the state hold before the command, for what it must keep.
 struct Before {
-    std::array<bool, itemCount> visible;
+    ItemArray<bool> visible;
     std::vector<std::string> answers;
     TimerSettings timer2, timer3;
     std::int64_t timer2Next, timer3Next;
@@ -188,7 +188,7 @@ TEST(LessonCommands, leaveTheWindowAsTheLessonTableSaysFromAnyPriorState)
 
                     const auto column = static_cast<std::size_t>(lesson - 1);
                     for (const VisibilityRow &row : lessonTable) {
-                        const bool was = before.visible[static_cast<std::size_t>(indexOf(row.item))];
+                        const bool was = before.visible[row.item];
                         bool want = false;
                         switch (row.byLesson[column]) {
                         case Want::Shown: want = true; break;
@@ -231,7 +231,7 @@ TEST(LessonCommands, leaveTheWindowAsTheLessonTableSaysFromAnyPriorState)
                     EXPECT_EQ(rig.timers.nextTick(Timer3), before.timer3Next);
                     // The new task starts with every edit of its panel empty, shown or covered, as
                     // one the arrow draws; the other panel's edits wait as they were.
-                    const std::span<const Item> emptied = zarnilo::lesson(lesson).exercise.emptiedForNextTask;
+                    const std::span<const Item> emptied = zarnilo::lesson(lesson).exercise.answerEdits;
                     for (std::size_t i = 0; i < std::size(answerItems); ++i) {
                         const bool ofThisTask = std::ranges::find(emptied, answerItems[i]) != emptied.end();
                         EXPECT_EQ(rig.text(answerItems[i]), ofThisTask ? "" : before.answers[i]) << nameOf(answerItems[i]);

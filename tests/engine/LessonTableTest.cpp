@@ -8,6 +8,7 @@
 #include "Covering.h"
 #include "FormDescription.h"
 #include "LessonTable.h"
+#include "DesignedRanges.h"
 
 #include <gtest/gtest.h>
 
@@ -30,15 +31,12 @@ TEST(LessonTable, rowsFollowTheButtonColumnFromTheTop)
     int lastTop = -1;
     for (const Lesson &lesson : lessonTable) {
         EXPECT_EQ(&zarnilo::lesson(lesson.number), &lesson);
-        EXPECT_EQ(lessonOn(lesson.button), &lesson);
         const auto button = std::ranges::find(form::buttons(), lesson.button, &form::ButtonEntry::item);
         ASSERT_NE(button, form::buttons().end()) << lesson.number;
         EXPECT_EQ(button->parent, form::window);
         EXPECT_GT(button->place.top, lastTop) << "lesson " << lesson.number;
         lastTop = button->place.top;
     }
-    EXPECT_EQ(lessonOn(BitBtn11), nullptr);
-    EXPECT_EQ(lessonOn(BitBtn3), nullptr);
 }
 
 TEST(LessonTable, eachLessonHasAnExplanationPanelOfItsOwn)
@@ -76,7 +74,7 @@ TEST(LessonTable, whatJudgesAnAnswerLiesOnItsExercisePanel)
             if (judged.expectedCaption) {
                 EXPECT_EQ(form::parentOf(*judged.expectedCaption), panel->panel) << nameOf(*judged.expectedCaption);
             }
-            EXPECT_NE(std::ranges::find(panel->emptiedForNextTask, judged.edit), panel->emptiedForNextTask.end())
+            EXPECT_NE(std::ranges::find(panel->answerEdits, judged.edit), panel->answerEdits.end())
                 << "a new task starts with " << nameOf(judged.edit) << " empty";
         }
     }
@@ -95,9 +93,9 @@ TEST(LessonTable, eachSideOfTheCoinHasOneSubPanel)
     for (const Lesson &lesson : lessonTable) {
         if (lesson.subPanels.empty())
             continue;
-        for (int coin = tasknumbers::coin.lowest; coin <= tasknumbers::coin.highest; ++coin)
+        for (int coin = testing::designed::coin.lowest; coin <= testing::designed::coin.highest; ++coin)
             EXPECT_EQ(std::ranges::count(lesson.subPanels, coin, &SubPanel::coin), 1) << lesson.number << " " << coin;
-        EXPECT_EQ(lesson.subPanels.size(), static_cast<std::size_t>(tasknumbers::coin.count())) << lesson.number;
+        EXPECT_EQ(lesson.subPanels.size(), static_cast<std::size_t>(testing::designed::coin.count())) << lesson.number;
     }
 }
 

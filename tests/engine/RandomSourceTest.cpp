@@ -66,7 +66,7 @@ TEST(SeededRandom, drawsAreRoughlyUniform)
 // draws after seeds one millisecond apart: those must spread evenly too, and independently.
 TEST(SeededRandom, firstDrawsAfterNeighbouringSeedsAreRoughlyUniform)
 {
-    using namespace tasknumbers;
+    using namespace designed;
     const int total = 60'000; // one minute of clock readings
     // n and the coin, as lesson 1 draws them; a and n of lesson 3
     std::vector<int> powerOfTenTasks(static_cast<std::size_t>(powerOfTenExponent.count() * coin.count()));
@@ -125,10 +125,10 @@ bool exponentShiftAcceptedAt(std::uint32_t milliseconds)
 {
     SeededRandom random;
     random.reseed(milliseconds);
-    using namespace tasknumbers;
+    using namespace designed;
     const int b = shiftDigits.lowest + random.draw(shiftDigits.count());
     const int k = shiftPlaces.lowest + random.draw(shiftPlaces.count());
-    const int coin = tasknumbers::coin.lowest + random.draw(tasknumbers::coin.count());
+    const int coin = designed::coin.lowest + random.draw(designed::coin.count());
     const int e = shiftBy.lowest + random.draw(shiftBy.count());
     return !exponentShiftTask(b, k, coin, e, ",").showsExponentForm();
 }
@@ -142,7 +142,7 @@ TEST(TaskSeeds, twoTasksWithinOneClockStepAreTheSame)
         std::set<std::vector<std::string>> distinct;
         for (std::uint32_t moment = 0; moment < 20; ++moment) {
             h.clock.time = 36'000'000u + moment * 1009u + moment * moment * 37u; // no fixed rhythm
-            if (lesson.generator == &Generators::NewExponentShiftTask && !exponentShiftAcceptedAt(h.clock.time))
+            if (lesson.number == 2 && !exponentShiftAcceptedAt(h.clock.time))
                 continue;
             h.click(lesson.button);
             const auto first = taskOnScreen(h);

@@ -379,7 +379,7 @@ TEST_F(SpokenWords, everyRowOfTheShiftDemonstrationSoundsAsMeant)
 // the answers they carry, and what holding a worked example says.
 TEST_F(SpokenWords, tasksCuesAndVerdictsOfEveryLessonSoundAsMeant)
 {
-    using namespace tasknumbers;
+    using namespace designed;
     std::vector<std::string> texts;
     const auto drawn = [&](int kind, std::initializer_list<int> numbers) {
         EngineRig rig;

@@ -24,7 +24,7 @@ public:
     DesignedWindow()
     {
         const auto note = [this](Item item, Place place, Size size) {
-            m_rects[static_cast<std::size_t>(indexOf(item))] = {place.left, place.top, size.width, size.height};
+            m_rects[item] = {place.left, place.top, size.width, size.height};
         };
         for (const auto &e : labels())
             note(e.item, e.place, e.designedSize);
@@ -43,12 +43,12 @@ public:
         m_visible.fill(true);
     }
 
-    bool visibleFlag(Item item) const override { return m_visible[static_cast<std::size_t>(indexOf(item))]; }
-    Rect rect(Item item) const override { return m_rects[static_cast<std::size_t>(indexOf(item))]; }
+    bool visibleFlag(Item item) const override { return m_visible[item]; }
+    Rect rect(Item item) const override { return m_rects[item]; }
 
     void place(Item item, int left, int top)
     {
-        Rect &r = m_rects[static_cast<std::size_t>(indexOf(item))];
+        Rect &r = m_rects[item];
         r.left = left;
         r.top = top;
     }
@@ -56,12 +56,12 @@ public:
     void showPanels(std::initializer_list<Item> shown)
     {
         for (const auto &panel : panels())
-            m_visible[static_cast<std::size_t>(indexOf(panel.item))] = std::ranges::find(shown, panel.item) != shown.end();
+            m_visible[panel.item] = std::ranges::find(shown, panel.item) != shown.end();
     }
 
 private:
-    std::array<bool, itemCount> m_visible{};
-    std::array<Rect, itemCount> m_rects{};
+    ItemArray<bool> m_visible{};
+    ItemArray<Rect> m_rects{};
 };
 
 // The tests' own reading of the form's stacking, which the pairs are held against.

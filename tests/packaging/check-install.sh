@@ -39,10 +39,12 @@ grep -qx 'StartupWMClass=zarnilo' "$desktop" || { echo "wrong StartupWMClass"; s
 grep -q '^GenericName=.' "$desktop" || { echo "no GenericName"; status=1; }
 grep -q '^GenericName\[pl\]=.' "$desktop" || { echo "no GenericName[pl]"; status=1; }
 grep -q '^Comment\[pl\]=.' "$desktop" || { echo "no Comment[pl]"; status=1; }
-# What a teacher types into the menu's search must find the entry, in each language. A menu's search
-# matches a name or keyword of the session's language that contains the typed word, whatever its case.
-english_words="power powers exponent root fraction maths mathematics"
-polish_words="potęga potęgi wykładnik pierwiastek ułamek matematyka"
+# What a teacher types into the menu's search must find the entry, in each language: every word
+# here, written here and not read from the entry, so that a word dropped from the entry's keywords is
+# a word the search no longer finds. A menu's search matches a name or keyword of the session's
+# language that contains the typed word, whatever its case.
+english_words="power powers exponent exponents root roots fraction fractions maths mathematics school"
+polish_words="potęga potęgi potęgowanie wykładnik pierwiastek pierwiastki ułamek ułamki matematyka szkoła"
 python3 - "$desktop" "$english_words" "$polish_words" <<'PY' || status=1
 import sys
 typed = {"": sys.argv[2], "[pl]": sys.argv[3]}
@@ -123,6 +125,25 @@ for page in "$english" "$polish"; do
     *) echo "no whatis entry: $whatis"; status=1 ;;
     esac
 done
+# Both pages give the same advice with the same figures (the window's sizes at each scale, the
+# largest scale each screen holds): section by section, the numbers of their sentences are the same,
+# a decimal comma read as a point. Command lines (bold) are left out: the Polish page shows one more.
+python3 - "$english" "$polish" <<'PY' || status=1
+import gzip, re, sys
+def figures(page):
+    sections = []
+    for line in gzip.open(page, "rt", encoding="utf-8"):
+        if line.startswith(".SH"):
+            sections.append([])
+        elif sections and not re.match(r"\.(B|BR|RB|TH)\b", line):
+            sections[-1] += [n.replace(",", ".") for n in re.findall(r"\d+(?:[.,]\d+)?", line)]
+    return sections
+english, polish = figures(sys.argv[1]), figures(sys.argv[2])
+differing = [(e, p) for e, p in zip(english, polish) if e != p]
+if len(english) != len(polish) or differing:
+    sys.exit("the manual pages' figures differ: English %s, Polish %s" % differing[0] if differing
+             else "the manual pages have %d and %d sections" % (len(english), len(polish)))
+PY
 sizes() { zcat "$1" | grep -o '[0-9]*\\(mu[0-9]*' | tr '\n' ' '; }
 [ -n "$(sizes "$english")" ] && [ "$(sizes "$english")" = "$(sizes "$polish")" ] ||
     { echo "the window's sizes differ: $(sizes "$english")/ $(sizes "$polish")"; status=1; }

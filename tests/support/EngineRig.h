@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "DesignedRanges.h"
 #include "FakeClock.h"
 #include "MemoryDisplay.h"
 #include "ScriptedRandom.h"
@@ -10,7 +11,6 @@
 
 #include "LessonTable.h"
 #include "MainWindowLogic.h"
-#include "TaskNumbers.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -62,16 +62,16 @@ struct EngineRig {
 };
 
 /// The raw draws that make a generator of `kind` draw the given numbers, listed as a pupil would
-/// read them, in the order of `drawnNumbers(kind)`: kind 1 n, coin; kind 2 b, k, coin, e; kind 3
+/// read them, in the order of `designed::drawnNumbers(kind)`: kind 1 n, coin; kind 2 b, k, coin, e; kind 3
 /// a, n; kind 4 p, q; kinds 5 and 6 coin, a, b.
 inline std::vector<int> drawsFor(int kind, std::span<const int> drawn)
 {
-    const std::span<const DrawnNumber> numbers = drawnNumbers(kind);
+    const std::span<const designed::DrawnNumber> numbers = designed::drawnNumbers(kind);
     if (drawn.size() != numbers.size())
         throw std::logic_error("kind " + std::to_string(kind) + " draws " + std::to_string(numbers.size()) + " numbers");
     std::vector<int> draws;
     for (std::size_t i = 0; i < drawn.size(); ++i) {
-        const NumberRange range = numbers[i].range;
+        const designed::Range range = numbers[i].range;
         if (!range.contains(drawn[i]))
             throw std::logic_error("kind " + std::to_string(kind) + " never draws " + std::string(numbers[i].name) +
                                    " = " + std::to_string(drawn[i]));

@@ -39,7 +39,7 @@ MemoryDisplay::MemoryDisplay()
 
     const auto place = [this](const auto &entry, form::Place where, bool visible) {
         const Item item = entry.item;
-        m_sizes[static_cast<std::size_t>(indexOf(item))] = designedSize(entry);
+        m_sizes[item] = designedSize(entry);
         Properties &p = at(item);
         p.left = where.left;
         p.top = where.top;
@@ -60,7 +60,7 @@ MemoryDisplay::MemoryDisplay()
     }
     for (const auto &edit : form::edits()) {
         place(edit, edit.place, true);
-        m_isEdit[static_cast<std::size_t>(indexOf(edit.item))] = true;
+        m_isEdit[edit.item] = true;
     }
     for (const auto &picture : form::pictures())
         place(picture, picture.place, picture.visible);
@@ -73,7 +73,7 @@ void MemoryDisplay::setVisible(Item item, bool visible)
     if (at(item).visible == visible)
         return;
     at(item).visible = visible;
-    ++m_visibilityChanges[static_cast<std::size_t>(indexOf(item))];
+    ++m_visibilityChanges[item];
     // Showing or hiding a face box, the panel it lies on, or anything over it repaints its area.
     for (Item box : faceBoxes)
         if (item == box || item == *form::parentOf(box) || form::liesOver(item, box))
@@ -85,7 +85,7 @@ void MemoryDisplay::setCaption(Item item, std::string_view text)
     if (at(item).caption == text)
         return;
     at(item).caption = std::string(text);
-    if (m_isEdit[static_cast<std::size_t>(indexOf(item))] && onTextChanged)
+    if (m_isEdit[item] && onTextChanged)
         onTextChanged(item);
 }
 
@@ -139,12 +139,12 @@ void MemoryDisplay::wipeFace(Item faceBox)
 
 void MemoryDisplay::setAccessibleName(Item item, std::string_view name)
 {
-    m_accessibleNames[static_cast<std::size_t>(indexOf(item))] = std::string(name);
+    m_accessibleNames[item] = std::string(name);
 }
 
 void MemoryDisplay::setAccessibleDescription(Item item, std::string_view description)
 {
-    std::string &stored = m_accessibleDescriptions[static_cast<std::size_t>(indexOf(item))];
+    std::string &stored = m_accessibleDescriptions[item];
     if (stored == description)
         return;
     stored = std::string(description);
@@ -158,7 +158,7 @@ bool MemoryDisplay::isShown(Item item) const
 
 form::Rect MemoryDisplay::rect(Item item) const
 {
-    const form::Size size = m_sizes[static_cast<std::size_t>(indexOf(item))];
+    const form::Size size = m_sizes[item];
     const bool sizesToText = std::ranges::find(form::labels(), item, &form::LabelEntry::item) != form::labels().end();
     return {at(item).left, at(item).top, sizesToText ? width(item) : size.width, size.height};
 }

@@ -50,10 +50,10 @@ public:
     void setAccessibleName(Item item, std::string_view name) override;
     void setAccessibleDescription(Item item, std::string_view description) override;
     void announce(std::string_view message) override { announcements.emplace_back(message); }
-    std::string accessibleName(Item item) const { return m_accessibleNames[static_cast<std::size_t>(indexOf(item))]; }
+    std::string accessibleName(Item item) const { return m_accessibleNames[item]; }
     std::string accessibleDescription(Item item) const
     {
-        return m_accessibleDescriptions[static_cast<std::size_t>(indexOf(item))];
+        return m_accessibleDescriptions[item];
     }
     struct DescriptionChange {
         Item item;
@@ -96,19 +96,19 @@ public:
     std::vector<Item> tabStops() const;
 
     /// How often an item's visibility really changed.
-    int visibilityChanges(Item item) const { return m_visibilityChanges[static_cast<std::size_t>(indexOf(item))]; }
+    int visibilityChanges(Item item) const { return m_visibilityChanges[item]; }
 
 private:
-    Properties &at(Item item) { return m_items[static_cast<std::size_t>(indexOf(item))]; }
-    const Properties &at(Item item) const { return m_items[static_cast<std::size_t>(indexOf(item))]; }
+    Properties &at(Item item) { return m_items[item]; }
+    const Properties &at(Item item) const { return m_items[item]; }
 
-    std::array<Properties, itemCount> m_items{};
-    std::array<bool, itemCount> m_isEdit{};
-    std::array<form::Size, itemCount> m_sizes{};
-    std::array<int, itemCount> m_visibilityChanges{};
+    ItemArray<Properties> m_items{};
+    ItemArray<bool> m_isEdit{};
+    ItemArray<form::Size> m_sizes{};
+    ItemArray<int> m_visibilityChanges{};
     std::array<std::vector<Draw>, 2> m_faceLayers; // PaintBox1, PaintBox2
-    std::array<std::string, itemCount> m_accessibleNames{};
-    std::array<std::string, itemCount> m_accessibleDescriptions{};
+    ItemArray<std::string> m_accessibleNames{};
+    ItemArray<std::string> m_accessibleDescriptions{};
 };
 
 } // namespace zarnilo::testing

@@ -6,7 +6,7 @@
 Usage: own_temporary_folder.py NAME COMMAND [ARGUMENT...]
 
 The command runs with TMPDIR set to a new folder, zarnilo-NAME-* in the system's temporary folder;
-Python's tempfile, Qt, mktemp and xvfb-run all make their files and folders there. Where no desktop
+Python's tempfile, Qt and mktemp all make their files and folders there. Where no desktop
 session gives an XDG_RUNTIME_DIR, the command gets one as a session would, "session" in that folder,
 which ends with the command as a session's does. When the command
 passes, the folder must be empty: anything the test left behind is listed and fails it. When the

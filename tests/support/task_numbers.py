@@ -1,10 +1,11 @@
 # SPDX-FileCopyrightText: 2026 Zarnilo contributors
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The ranges each lesson's task numbers are drawn from, as the program's engine names them.
+"""The ranges each lesson's task numbers are drawn from, as the lessons were designed.
 
 They are read from the `task_numbers` program the build makes (tests/support/PrintTaskNumbers.cpp),
-whose path CTest gives in ZARNILO_TASK_NUMBERS, so that a lesson with other numbers is changed in
-the engine alone.
+whose path CTest gives in ZARNILO_TASK_NUMBERS: the C++ tests and these read the one table of
+tests/support/DesignedRanges.h, written apart from the program's own ranges, so that a range
+mistyped in the program fails the tests instead of agreeing with itself.
 """
 
 import json

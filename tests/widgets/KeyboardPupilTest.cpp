@@ -203,7 +203,7 @@ void KeyboardPupilTest::aLessonButtonsTaskStartsWithEmptyBoxes()
                 if (edit(any)->text().isEmpty())
                     edit(any)->setText(QStringLiteral("8"));
             chooseLesson(number);
-            for (Item emptied : lesson(number).exercise.emptiedForNextTask)
+            for (Item emptied : lesson(number).exercise.answerEdits)
                 QVERIFY2(edit(emptied)->text().isEmpty(), row + " leaves " + nameOf(emptied).data());
         }
 }
