@@ -778,7 +778,8 @@ class SettingsCases:
         start = running.settled("start")
         must_match(f"{running.name}: not drawn as at QT_SCALE_FACTOR={factor:g}", [
             ("the start screen", start, want["start"], WHOLE)])
-        return f"drawn at {running.factor:g}, as at QT_SCALE_FACTOR={factor:g}"
+        told = f", {kde_told()}" if running.name.startswith("kde") else ""
+        return f"drawn at {running.factor:g}, as at QT_SCALE_FACTOR={factor:g}{told}"
 
     def in_look(self, running, look, what):
         start = running.settled("start")
