@@ -35,6 +35,7 @@ public:
     void copyPicture(Item, Item) override {}
     void drawFrame(Item, ImageSet, int) override {}
     void wipeFace(Item) override {}
+    void showHeld(Item, bool) override {}
     void setAccessibleName(Item, std::string_view) override {}
     void setAccessibleDescription(Item, std::string_view) override {}
     void announce(std::string_view) override {}

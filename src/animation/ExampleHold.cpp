@@ -16,8 +16,12 @@ ExampleHold::ExampleHold(LessonState &state, Display &display, Timers &timers, R
 void ExampleHold::toggle(Item panel)
 {
     const Lesson *onScreen = lessonOnScreen(m_state.ExerciseKind);
-    if (!onScreen || onScreen->explanationPanel != panel || !onScreen->workedExampleTimer)
+    if (!onScreen || onScreen->explanationPanel != panel)
         return;
+    if (!onScreen->workedExampleTimer) {
+        m_display.announce(spoken::exampleDoesNotMove); // the key is answered, though nothing moves
+        return;
+    }
     if (m_state.ExampleHeld)
         goOn(*onScreen);
     else
@@ -37,6 +41,7 @@ void ExampleHold::holdStill()
 void ExampleHold::hold(const Lesson &lesson)
 {
     m_state.ExampleHeld = true;
+    m_display.showHeld(lesson.explanationPanel, true);
     m_timers.setEnabled(*lesson.workedExampleTimer, false);
     if (const RevealSchedule *schedule = revealScheduleOf(*lesson.workedExampleTimer))
         m_reveals.showWhole(*schedule);
@@ -46,6 +51,7 @@ void ExampleHold::hold(const Lesson &lesson)
 void ExampleHold::goOn(const Lesson &lesson)
 {
     m_state.ExampleHeld = false;
+    m_display.showHeld(lesson.explanationPanel, false);
     if (const RevealSchedule *schedule = revealScheduleOf(*lesson.workedExampleTimer))
         m_reveals.showAsAt(*schedule, m_state.RevealTick);
     m_timers.enable(*lesson.workedExampleTimer);

@@ -19,9 +19,16 @@ FeedbackFace::FeedbackFace(LessonState &state, Display &display, Timers &timers)
 {
 }
 
-// The face runs on from where it is if it already runs: an unchanged interval restarts nothing.
+// A face still running for an earlier verdict is wiped and starts over from its rest frame, with
+// its stepper restarted, so the new verdict gets a whole face of its own and no frame of the other
+// set stays beside it. (Its box may be the other panel's, after a lesson change.)
 void FeedbackFace::start(Item faceBox)
 {
+    m_state.FaceFrame = faceRestFrame;
+    m_state.FaceStep = -1;
+    m_timers.setInterval(Timer::Timer2, 0);
+    m_display.wipeFace(currentFaceBox());
+    m_display.wipeFace(faceBox);
     m_timers.setInterval(Timer::Timer2, frameInterval);
     m_display.show(faceBox);
 }

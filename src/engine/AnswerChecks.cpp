@@ -19,6 +19,13 @@ constexpr std::string_view answerPrefix = "Odp:  ";
 
 } // namespace
 
+bool isAnswerCharacter(std::string_view typed)
+{
+    constexpr std::string_view minusSign = "\u2212";
+    return (typed.size() == 1 && std::string_view("0123456789-,.").find(typed.front()) != std::string_view::npos) ||
+           typed == minusSign;
+}
+
 AnswerChecks::AnswerChecks(LessonState &state, Display &display, AnswerFace &face, Generators &generators)
     : m_state(state), m_display(display), m_face(face), m_generators(generators)
 {
@@ -35,6 +42,19 @@ Item AnswerChecks::answeredIn(Item edit) const
         if (m_display.visibleFlag(subPanel.panel))
             return subPanel.edit;
     return edit;
+}
+
+// The panel's edits are listed in Tab order; in lessons 5 and 6 the one on the screen is the shown
+// sub-panel's.
+Item AnswerChecks::answerEditOn(const ExercisePanel &panel, std::optional<Item> lastUsed) const
+{
+    const auto onScreen = [&](Item edit) {
+        return std::ranges::any_of(panel.judged, [&](const JudgedEdit &judged) { return answeredIn(judged.edit) == edit; });
+    };
+    if (lastUsed && onScreen(*lastUsed))
+        return *lastUsed;
+    const auto first = std::ranges::find_if(panel.answerEdits, onScreen);
+    return first != panel.answerEdits.end() ? *first : answeredIn(panel.judged.front().edit);
 }
 
 bool AnswerChecks::isRight(const ExercisePanel &panel) const
@@ -57,16 +77,13 @@ std::string AnswerChecks::rightAnswer(const ExercisePanel &panel) const
     return answer;
 }
 
-// The task and the pupil's text stay, so the pupil may try again.
+// The task and the pupil's text stay, so the pupil may try again. The face shows this verdict, also
+// when the face of an earlier one is still running: happy beside "Odp:" would contradict it.
 bool AnswerChecks::check(const ExercisePanel &panel)
 {
     const bool right = isRight(panel);
-    if (right) {
-        m_display.setCaption(panel.answerLabel, "");
-        m_state.AnswerCorrect = true;
-    } else {
-        m_display.setCaption(panel.answerLabel, std::string(answerPrefix) + rightAnswer(panel));
-    }
+    m_display.setCaption(panel.answerLabel, right ? std::string() : std::string(answerPrefix) + rightAnswer(panel));
+    m_state.AnswerCorrect = right;
     m_face.start(panel.faceBox);
     return right;
 }
@@ -94,8 +111,7 @@ void AnswerChecks::BitBtn3Click()
     const bool right = isRight(panel);
     hideEverySubPanel(m_display);
 
-    if (right)
-        m_state.AnswerCorrect = true;
+    m_state.AnswerCorrect = right;
     m_face.start(panel.faceBox);
     m_display.setCaption(panel.answerLabel, "");
 

@@ -50,6 +50,10 @@ public:
     /// already changes nothing, and so wipes nothing.)
     virtual void wipeFace(Item faceBox) = 0;
 
+    /// Marks the worked example of the explanation panel `panel` as held still by the pupil, or no
+    /// longer held: a small sign in the panel, for the eye (the voice says it as the pupil holds it).
+    virtual void showHeld(Item panel, bool held) = 0;
+
     // What a screen reader says, beside what the screen shows; none of it changes the screen.
     /// What an item is called, such as what goes into an answer edit.
     virtual void setAccessibleName(Item item, std::string_view name) = 0;

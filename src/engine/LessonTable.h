@@ -44,8 +44,8 @@ struct ExercisePanel {
     Item faceBox;
     /// All must be right; the right answer is told in this order.
     std::span<const JudgedEdit> judged;
-    /// Every edit the pupil answers in on the panel, shown or covered: a new task starts with them
-    /// all empty, in this order, whether the arrow or a lesson button drew it.
+    /// Every edit the pupil answers in on the panel, shown or covered, in Tab order: a new task
+    /// starts with them all empty, in this order, whether the arrow or a lesson button drew it.
     std::span<const Item> answerEdits;
     AnswerPlace answerPlace;
 };

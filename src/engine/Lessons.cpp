@@ -78,8 +78,17 @@ void Lessons::choose(const Lesson &lesson)
     showTaskLineOf(lesson);
     m_generators.generate(lesson.number);
     emptyAnswerEditsOf(lesson);
-    m_state.ExampleHeld = false;
+    letExampleRun();
     tellLessonChosen();
+}
+
+// A held example's sign goes with the hold, whichever lesson's example it was.
+void Lessons::letExampleRun()
+{
+    if (m_state.ExampleHeld)
+        for (const Lesson &row : lessonTable)
+            m_display.showHeld(row.explanationPanel, false);
+    m_state.ExampleHeld = false;
 }
 
 // The new task starts with empty edits, as one drawn by the arrow does: a text typed for another

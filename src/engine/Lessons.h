@@ -39,6 +39,7 @@ private:
     void showTaskLineOf(const Lesson &lesson);
     void emptyAnswerLabels();
     void emptyAnswerEditsOf(const Lesson &lesson);
+    void letExampleRun();
     void tellScreenReaderWhatNeverChanges();
     void tellLessonChosen();
 

@@ -79,6 +79,8 @@ std::string nextVerdict(bool faceIsHappy, std::string_view newTask);
 /// What the pupil hears after holding a moving worked example still, and after letting it go on.
 inline constexpr std::string_view exampleHeld = "Przykład zatrzymany";
 inline constexpr std::string_view exampleGoesOn = "Przykład wznowiony";
+/// What the pupil hears on asking to hold a worked example that never moves (lessons 5 and 6).
+inline constexpr std::string_view exampleDoesNotMove = "Ten przykład się nie porusza";
 
 /// An explanation panel as heard: its heading and its whole worked example in words.
 struct WorkedExample {

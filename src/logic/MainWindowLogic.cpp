@@ -97,4 +97,15 @@ void MainWindowLogic::setAnimations(bool on)
         hold.holdStill();
 }
 
+std::optional<Item> MainWindowLogic::answerEditForTyping(Item button, std::string_view typed,
+                                                         std::optional<Item> lastUsed) const
+{
+    if (!isAnswerCharacter(typed))
+        return std::nullopt;
+    for (const ExercisePanel *panel : {&panel2, &panel12})
+        if (button == panel->checkButton || button == panel->nextButton)
+            return checks.answerEditOn(*panel, lastUsed);
+    return std::nullopt;
+}
+
 } // namespace zarnilo

@@ -15,7 +15,9 @@
 #include "Lessons.h"
 #include "RandomSource.h"
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace zarnilo {
 
@@ -60,6 +62,11 @@ public:
     /// every example starts held, whole and still, and Space lets it play; turned off while one
     /// moves, it is held at once.
     void setAnimations(bool on);
+    /// A key's text typed while the tick or the arrow `button` has the keyboard: the answer edit
+    /// that is to take it and the keyboard with it, if it is part of an answer (a digit, a minus
+    /// sign, a decimal separator), as if the pupil had gone back to that edit first. `lastUsed` is
+    /// the answer edit that last had the keyboard, if any.
+    std::optional<Item> answerEditForTyping(Item button, std::string_view typed, std::optional<Item> lastUsed) const;
 
     // The handlers by the form's parts, which the tests also call one by one.
     Generators generators;

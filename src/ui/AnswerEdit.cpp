@@ -74,6 +74,9 @@ public:
         }
     }
 
+    // Qt drops the events of an interface that is not valid: see AnswerEdit::focusInEvent.
+    bool isValid() const override { return QAccessibleWidget::isValid() && !edit()->isQuietForScreenReader(); }
+
     QAccessible::State state() const override
     {
         QAccessible::State state = QAccessibleWidget::state();
@@ -175,7 +178,7 @@ void AnswerEdit::showBorder()
         return;
     }
     QPalette colours;
-    colours.setColor(QPalette::Window, palette().color(QPalette::Text));
+    colours.setColor(QPalette::Window, lookPalette(lookContrast()).color(QPalette::Text));
     setPalette(colours);
 }
 
@@ -194,6 +197,27 @@ QRect AnswerEdit::characterArea(int offset) const
     const int textLeft = cursor.center().x() - metrics.horizontalAdvance(text().left(cursorPosition()));
     return QRect(textLeft + metrics.horizontalAdvance(text().left(offset)), cursor.top(),
                  metrics.horizontalAdvance(text().mid(offset, 1)), cursor.height());
+}
+
+// Reached with Tab, the edit selects what it holds, so that the pupil's typing replaces it. Qt 6.4
+// tells the screen reader of that selection before it tells of the focus, and Orca 43 then says the
+// answer and "zaznaczono" before the edit's name, then the answer again with the focus; leaving,
+// it says "Odznaczono tekst". Kept from the screen reader, the selection is said once, with the
+// focus, after the name and the task: the order in which the pupil needs them. (Qt 6.8 with Orca 48
+// hears them in that order either way.)
+void AnswerEdit::focusInEvent(QFocusEvent *event)
+{
+    m_quiet = true;
+    QLineEdit::focusInEvent(event);
+    m_quiet = false;
+    emit keyboardArrived();
+}
+
+void AnswerEdit::focusOutEvent(QFocusEvent *event)
+{
+    m_quiet = true;
+    QLineEdit::focusOutEvent(event);
+    m_quiet = false;
 }
 
 // The edit keeps the keyboard: what Enter asks for is the window's business.

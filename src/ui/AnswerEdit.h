@@ -21,16 +21,25 @@ public:
     /// Where the character at `offset` is drawn, in the edit's own coordinates.
     QRect characterArea(int offset) const;
 
+    /// While the keyboard comes or goes, the edit tells the screen reader nothing of the selection
+    /// that comes or goes with it (see `focusInEvent`).
+    bool isQuietForScreenReader() const { return m_quiet; }
+
 signals:
     /// Enter, from the main keys or the keypad, with no other modifier held.
     void enterPressed();
+    /// The edit took the keyboard.
+    void keyboardArrived();
 
 protected:
     bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     void showBorder();
+    bool m_quiet = false;
 };
 
 } // namespace zarnilo

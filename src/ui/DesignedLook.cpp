@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -25,7 +26,9 @@ struct RoleColours {
     QRgb disabled;
 };
 
-// The button face is also the window's background.
+// Fusion's standard palette on Qt 6.4.2, every role and group, written out as a pin: a later Qt's
+// Fusion may choose other colours, and the window keeps these (DesignedLookTest tells when the
+// two part). The button face is also the window's background.
 constexpr QRgb face = 0xFFEFEFEF;
 
 constexpr RoleColours designedColours[] = {
@@ -98,7 +101,8 @@ static_assert(std::size(highContrastColours) == QPalette::NColorRoles, "every ro
 
 /// The colours the windows draw themselves, beside what takes their place in high contrast
 /// (0xRRGGBB). Every text reaches 7:1 on its ground and every sign 4.5:1; a designed colour that
-/// does so already stays. A second colour stays a second colour: the grey remarks a dark grey,
+/// does so already stays. The grid, the hatch and the heading's shadow stay as faint on black as
+/// they are designed on the light face. A second colour stays a second colour: the grey remarks a dark grey,
 /// the maroon and purple numbers light red and light magenta on black.
 struct DrawnColour {
     form::Rgb designed;
@@ -109,10 +113,10 @@ struct DrawnColour {
 // clang-format off
 constexpr DrawnColour drawnColours[] = {
     // designed                                   high        high inverse   what it colours
-    {form::gridColour,                            {0xE1E3DD}, {0x262626}}, // the cross-hatch over the window
+    {form::gridColour,                            {0xE1E3DD}, {0x141414}}, // the cross-hatch over the window
     {form::panelColour,                           {0xEEECDD}, {0x000000}}, // the panels' ground, the discs
-    {form::panelHatchColour,                      {0xE4E8D0}, {0x1A1A1A}}, // the hatch inside the panels
-    {form::headingShadowColour,                   {0xE2DEC2}, {0x404040}}, // the heading's shadow copy
+    {form::panelHatchColour,                      {0xE4E8D0}, {0x101010}}, // the hatch inside the panels
+    {form::headingShadowColour,                   {0xE2DEC2}, {0x1C1C1C}}, // the heading's shadow copy
     {form::black,                                 {0x000000}, {0xFFFFFF}}, // the texts, the braces' ink
     {form::maroon,                                {0x800000}, {0xFF8C8C}}, // the worked examples' numbers
     {form::purple,                                {0x800080}, {0xFF8CFF}}, // lesson 4's second numbers
@@ -128,12 +132,40 @@ constexpr DrawnColour drawnColours[] = {
 
 Contrast shownContrast = Contrast::Designed;
 
-const QString designedStyle = QStringLiteral("Fusion");
 const QString keeperName = QStringLiteral("DesignedLookKeeper");
+
+/// Qt's Fusion style, giving the look's palette as the one the program starts from, where a
+/// desktop theme's would go: Qt asks the style last. So the palette is not set on the program
+/// but is its own, as a desktop's is. A palette set on the program reaches every widget as a copy
+/// of its own, and Fusion, which keys its cached button pictures by the palette they were drawn
+/// in, would keep each widget's pictures apart (58 pictures where 28 serve).
+class DesignedStyle final : public QProxyStyle {
+public:
+    DesignedStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    using QProxyStyle::polish;
+    void polish(QPalette &palette) override { palette = lookPalette(shownContrast); }
+};
 
 bool hasDesignedStyle()
 {
-    return QApplication::style()->name().compare(designedStyle, Qt::CaseInsensitive) == 0;
+    return dynamic_cast<const DesignedStyle *>(QApplication::style()) != nullptr;
+}
+
+/// Whether the program shows the look's palette as its own, the style's: none set on it.
+bool hasLookPalette()
+{
+    return QApplication::palette().resolveMask() == 0 && QApplication::palette() == lookPalette(shownContrast);
+}
+
+/// The look's palette for the whole program, as the style's. Set as Qt says a program that sets
+/// its palette is: desktop themes then keep theirs off it (qt6ct would otherwise set its own on
+/// every widget when its settings change, over the labels' colours).
+void giveLookPalette()
+{
+    if (!hasLookPalette())
+        QApplication::setPalette(QPalette()); // none of the program's own: the style's again
+    QCoreApplication::setAttribute(Qt::AA_SetPalette);
 }
 
 /// Gives the designed palette and style back when a desktop theme sets its own on the program
@@ -150,8 +182,8 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        const bool paletteReplaced = event->type() == QEvent::ApplicationPaletteChange && watched == qApp &&
-                                     QApplication::palette() != lookPalette(shownContrast);
+        const bool paletteReplaced =
+            event->type() == QEvent::ApplicationPaletteChange && watched == qApp && !hasLookPalette();
         const bool styleReplaced = event->type() == QEvent::StyleChange && !hasDesignedStyle();
         if (paletteReplaced || styleReplaced)
             QMetaObject::invokeMethod(this, &DesignedLookKeeper::restore, Qt::QueuedConnection);
@@ -162,9 +194,8 @@ private:
     void restore()
     {
         if (!hasDesignedStyle())
-            QApplication::setStyle(QStyleFactory::create(designedStyle));
-        if (QApplication::palette() != lookPalette(shownContrast))
-            QApplication::setPalette(lookPalette(shownContrast));
+            QApplication::setStyle(new DesignedStyle);
+        giveLookPalette();
     }
 };
 
@@ -195,9 +226,9 @@ void useDesignedLook(Contrast contrast)
 {
     const bool changed = contrast != shownContrast;
     shownContrast = contrast;
-    if (!hasDesignedStyle())
-        QApplication::setStyle(QStyleFactory::create(designedStyle));
-    QApplication::setPalette(lookPalette(contrast));
+    if (changed || !hasDesignedStyle())
+        QApplication::setStyle(new DesignedStyle); // Qt takes the palette from it anew
+    giveLookPalette();
     if (!qApp->findChild<QObject *>(keeperName, Qt::FindDirectChildrenOnly))
         new DesignedLookKeeper(qApp);
     if (!changed)

@@ -4,12 +4,11 @@
 #include "FormPanel.h"
 
 #include "DesignedLook.h"
+#include "FocusMark.h"
 #include "PlainEnter.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
 
 namespace zarnilo {
 
@@ -18,7 +17,7 @@ namespace {
 /// The bevels' two pixels and one more, so that the mark stands clear of the frame.
 constexpr int focusMarkInset = 3;
 
-/// The style's focus mark of a panel, lying over the items inside it, which would hide the mark
+/// The focus mark of a panel, lying over the items inside it, which would hide the mark
 /// if the panel drew it itself. It takes no click: what lies below gets it.
 class FocusMark final : public QWidget {
 public:
@@ -32,11 +31,8 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
-        QStylePainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(parentWidget()); // its focus, and whether the keyboard moved it
-        option.rect = rect();
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        QPainter painter(this);
+        drawFocusMark(painter, *parentWidget(), rect());
     }
 };
 

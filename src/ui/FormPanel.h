@@ -12,8 +12,8 @@ namespace zarnilo {
 /// A panel in the panel colour, framed by a raised outer and a lowered inner bevel of one pixel
 /// each; or, for a sub-panel, a plain area in its parent's colour. Hiding it hides all inside.
 ///
-/// A panel that the Tab key reaches (a worked example) shows it has the keyboard by the style's
-/// focus mark inside its frame, over what it holds, and only then: a click gives it no focus.
+/// A panel that the Tab key reaches (a worked example) shows it has the keyboard by a focus mark
+/// inside its frame, over what it holds, and only then: a click gives it no focus.
 class FormPanel final : public QWidget {
     Q_OBJECT
 public:

@@ -72,6 +72,9 @@ void GlyphButton::keyPressEvent(QKeyEvent *event)
         click();
         return;
     }
+    const bool typing = !event->text().isEmpty() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (typing && m_takeTyping && m_takeTyping(*event))
+        return;
     QPushButton::keyPressEvent(event);
 }
 

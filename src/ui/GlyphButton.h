@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPushButton>
 
+#include <functional>
+
 namespace zarnilo {
 
 /// A push button with a small picture left of its caption, 4 pixels apart and the pair centred;
@@ -19,6 +21,10 @@ class GlyphButton final : public QPushButton {
 public:
     GlyphButton(const form::ButtonEntry &entry, QWidget *parent);
 
+    /// What is done with a key that types text while the button has the keyboard: `takeTyping`
+    /// answers whether it took the key (the button then does nothing with it).
+    void passTypingTo(std::function<bool(const QKeyEvent &)> takeTyping) { m_takeTyping = std::move(takeTyping); }
+
 protected:
     bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -27,6 +33,7 @@ protected:
 private:
     QImage m_designedGlyph;
     QImage m_glyph; // as the look shows it
+    std::function<bool(const QKeyEvent &)> m_takeTyping;
 };
 
 } // namespace zarnilo

@@ -9,6 +9,7 @@
 #include "FormPanel.h"
 #include "FormShape.h"
 #include "GlyphButton.h"
+#include "HeldSign.h"
 #include "PictureItem.h"
 #include "FormDescription.h"
 #include "LessonTable.h"
@@ -387,6 +388,22 @@ void WidgetDisplay::wipeFace(Item box)
 {
     if (FaceBox *face = faceBox(box))
         face->wipe();
+}
+
+// Made the first time the example is held; it lies over everything the panel holds.
+void WidgetDisplay::showHeld(Item panel, bool held)
+{
+    QWidget *example = widget(panel);
+    auto *sign = example->findChild<HeldSign *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!held) {
+        if (sign)
+            sign->hide();
+        return;
+    }
+    if (!sign)
+        sign = new HeldSign(example);
+    sign->raise();
+    sign->show();
 }
 
 void WidgetDisplay::setAccessibleName(Item item, std::string_view name)

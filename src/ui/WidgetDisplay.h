@@ -77,6 +77,7 @@ public:
     void copyPicture(Item from, Item to) override;
     void drawFrame(Item faceBox, ImageSet set, int frame) override;
     void wipeFace(Item faceBox) override;
+    void showHeld(Item panel, bool held) override;
 
     // The screen reader's side.
     void setAccessibleName(Item item, std::string_view name) override;

@@ -7,11 +7,14 @@
 #include "DesignedSize.h"
 #include "Fonts.h"
 #include "FormPanel.h"
+#include "GlyphButton.h"
 #include "ScreenPlace.h"
 #include "o_programie_Unit.h"
 #include "FormDescription.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
@@ -26,6 +29,7 @@ TFormatka4::TFormatka4(Clock *clock, QWidget *parent, PanelContents contents)
       m_timers([this](Timer timer) { m_logic.onTick(timer); }, this),
       m_logic(m_display, m_timers, clock ? *clock : m_systemClock)
 {
+    TFO_programie::followTheKeys();
     setObjectName(QStringLiteral("Formatka4"));
     setWindowTitle(QStringLiteral("Zarnilo"));
     setFixedSize(form::clientSize.width, form::clientSize.height);
@@ -52,13 +56,30 @@ void TFormatka4::bindHandlers()
             });
             if (item == Item::BitBtn11)
                 connect(button, &QPushButton::pressed, this, [this] { aboutWindow(); });
+            if (auto *glyphButton = qobject_cast<GlyphButton *>(button))
+                glyphButton->passTypingTo([this, item](const QKeyEvent &key) { return typeIntoAnswer(item, key); });
         } else if (auto *edit = qobject_cast<AnswerEdit *>(widget)) {
             connect(edit, &QLineEdit::textChanged, this, [this, item] { m_logic.onTextChanged(item); });
             connect(edit, &AnswerEdit::enterPressed, this, [this, item] { m_logic.onEnter(item); });
+            connect(edit, &AnswerEdit::keyboardArrived, this, [this, item] { m_lastAnswerEdit = item; });
         } else if (auto *panel = qobject_cast<FormPanel *>(widget)) {
             connect(panel, &FormPanel::activated, this, [this, item] { m_logic.onExampleKey(item); });
         }
     });
+}
+
+// A digit typed on the tick or the arrow belongs to the answer: it goes there, and the keyboard
+// with it, as if the pupil had gone back with Shift+Tab first (what the edit held is replaced).
+bool TFormatka4::typeIntoAnswer(Item button, const QKeyEvent &key)
+{
+    const std::optional<Item> edit = m_logic.answerEditForTyping(button, key.text().toStdString(), m_lastAnswerEdit);
+    if (!edit)
+        return false;
+    QWidget *answer = m_display.widget(*edit);
+    answer->setFocus(Qt::BacktabFocusReason);
+    QKeyEvent typed(key.type(), key.key(), key.modifiers(), key.text(), key.isAutoRepeat(), key.count());
+    QApplication::sendEvent(answer, &typed);
+    return true;
 }
 
 void TFormatka4::readDecimalSeparator()

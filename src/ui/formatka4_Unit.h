@@ -12,6 +12,9 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
+
+class QKeyEvent;
 
 namespace zarnilo {
 
@@ -53,12 +56,15 @@ protected:
 private:
     void bindHandlers();
     void readDecimalSeparator();
+    bool typeIntoAnswer(Item button, const QKeyEvent &key);
 
     WidgetDisplay m_display;
     FormTimers m_timers;
     SystemClock m_systemClock;
     MainWindowLogic m_logic;
     TFO_programie *m_about = nullptr;
+    std::optional<Item> m_lastAnswerEdit; // the answer edit that last had the keyboard
+
     std::unique_ptr<TFO_programie> m_ownAbout;
 };
 

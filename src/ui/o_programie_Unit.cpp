@@ -7,6 +7,7 @@
 #include "AccessibleFactory.h"
 #include "DesignedLook.h"
 #include "DesignedSize.h"
+#include "FocusMark.h"
 #include "Fonts.h"
 #include "PlainEnter.h"
 #include "ScreenPlace.h"
@@ -19,8 +20,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
+#include <QStyle>
 #include <QUrl>
 #include <QWindow>
 
@@ -147,16 +148,20 @@ protected:
         AboutLabel::keyPressEvent(event);
     }
 
-    // The focus is drawn only while the link has it: the window opens looking as it always has.
+    // The link the keyboard is on stands out as a selection does: its text in the highlighted
+    // text's colour on the colour of the focus marks. Its text fills it to its edges and the links
+    // stand one line apart, so no line round it would leave the texts clear. Only while the link
+    // has the focus: the window opens looking as it always has.
     void paintEvent(QPaintEvent *event) override
     {
-        AboutLabel::paintEvent(event);
-        if (!hasFocus())
+        if (!showsFocusMark(*this)) {
+            AboutLabel::paintEvent(event);
             return;
-        QStylePainter painter(this);
-        QStyleOptionFocusRect option;
-        option.initFrom(this);
-        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+        }
+        QPainter painter(this);
+        painter.fillRect(rect(), focusMarkColour(palette()));
+        style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                              isEnabled(), text(), QPalette::HighlightedText);
     }
 
 private:
@@ -231,10 +236,21 @@ void sayProductAndAuthor(QLabel *productName, QLabel *author, QLabel *authorName
 } // namespace
 
 /// Whether the pupil's last press was a key or a mouse button (or a touch): the window opened by
-/// keys shows at once where the keys go, as a web page's focus-visible does.
+/// keys shows at once where the keys go, as a web page's focus-visible does. One for the program.
 class LastInput final : public QObject {
+    Q_OBJECT
 public:
-    explicit LastInput(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+    explicit LastInput(QObject *parent) : QObject(parent)
+    {
+        setObjectName(lastInputName);
+        qApp->installEventFilter(this);
+    }
+
+    static LastInput &ofTheProgram()
+    {
+        auto *watch = qApp->findChild<LastInput *>(lastInputName, Qt::FindDirectChildrenOnly);
+        return watch ? *watch : *new LastInput(qApp);
+    }
 
     bool wasKeys() const { return m_keys; }
 
@@ -256,8 +272,14 @@ protected:
     }
 
 private:
+    static inline const QString lastInputName = QStringLiteral("ZarniloLastInput");
     bool m_keys = false;
 };
+
+void TFO_programie::followTheKeys()
+{
+    LastInput::ofTheProgram();
+}
 
 TFO_programie::TFO_programie(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -299,7 +321,7 @@ TFO_programie::TFO_programie(QWidget *parent)
 
     followDevicePixelRatio(this);
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, &TFO_programie::keepTheKeyboard);
-    m_lastInput = new LastInput(this);
+    followTheKeys();
 }
 
 // Its designed place the first time, where the screen has room for it there (title bar included);
@@ -316,7 +338,7 @@ void TFO_programie::showEvent(QShowEvent *event)
     }
     // Opened by keys, OK shows its focus frame at once, as the main window's buttons do once Tab
     // has moved among them; opened by a click, the window looks as it always has.
-    setAttribute(Qt::WA_KeyboardFocusChange, m_lastInput->wasKeys());
+    setAttribute(Qt::WA_KeyboardFocusChange, LastInput::ofTheProgram().wasKeys());
     QDialog::showEvent(event);
 }
 

@@ -10,8 +10,6 @@ class QPushButton;
 
 namespace zarnilo {
 
-class LastInput;
-
 /// The About window: the product's name, author, rights, version and year, and two links that hand
 /// the maker's web and mail addresses to the desktop. Created once, hidden; shown modally and
 /// hidden again, so it comes back unchanged where the user left it.
@@ -19,6 +17,11 @@ class TFO_programie final : public QDialog {
     Q_OBJECT
 public:
     explicit TFO_programie(QWidget *parent = nullptr);
+
+    /// Starts following whether the pupil's last press was a key, which the window asks as it
+    /// opens, to show its focus at once. The main window starts it as it is made, so that the key
+    /// that makes and opens this window the first time counts too.
+    static void followTheKeys();
 
     /// The web link `Label5`, clicked (the form names its handler plain `L`): asks the desktop to
     /// open the maker's site.
@@ -41,7 +44,6 @@ private:
     void keepTheKeyboard(QWindow *focused);
 
     bool m_placed = false;
-    LastInput *m_lastInput = nullptr;
 };
 
 } // namespace zarnilo

@@ -60,9 +60,12 @@ TEST_P(ExampleHold, showsTheWholeExampleStillThenGoesOnAsIfNeverHeld)
     }
     const std::vector<Item> atTheKey = visibleOf(items);
 
+    const Item panel = zarnilo::lesson(lesson).explanationPanel;
+    EXPECT_FALSE(app.display.showsHeld(panel));
     pressOnExample(app, lesson);
     EXPECT_EQ(app.display.announcements.back(), spoken::exampleHeld);
     EXPECT_TRUE(app.state.ExampleHeld);
+    EXPECT_TRUE(app.display.showsHeld(panel)) << "the eye sees it held too";
     EXPECT_FALSE(app.timers.ticks(timer));
     EXPECT_EQ(visibleOf(items), items) << "the whole example, nothing blinking";
     std::vector<int> changes;
@@ -75,6 +78,7 @@ TEST_P(ExampleHold, showsTheWholeExampleStillThenGoesOnAsIfNeverHeld)
     pressOnExample(app, lesson);
     EXPECT_EQ(app.display.announcements.back(), spoken::exampleGoesOn);
     EXPECT_FALSE(app.state.ExampleHeld);
+    EXPECT_FALSE(app.display.showsHeld(panel));
     EXPECT_EQ(visibleOf(items), atTheKey) << "back as it was held";
     EXPECT_TRUE(app.timers.ticks(timer));
     EXPECT_EQ(app.timers.nextTick(timer), app.timers.now() + 100) << "the next step a full tick after the key";
@@ -119,7 +123,8 @@ TEST_F(AnimationTest, lesson2HoldsTheRowItShowsAndGoesOnToTheNextOne)
 }
 
 // Only the moving example on screen can be held: not a panel of another lesson, not the still
-// examples of lessons 5 and 6, not before any lesson is chosen. Nothing is said then.
+// examples of lessons 5 and 6, not before any lesson is chosen. Nothing is said then, but on the
+// still example on screen, where the pupil is told that it does not move.
 TEST_F(AnimationTest, holdsNothingButTheMovingExampleOnScreen)
 {
     struct Case {
@@ -140,8 +145,13 @@ TEST_F(AnimationTest, holdsNothingButTheMovingExampleOnScreen)
 
         rig.logic.onExampleKey(c.panel);
 
-        EXPECT_EQ(rig.display.announcements.size(), said);
+        const bool stillOnScreen = c.lesson >= 5 && c.panel == zarnilo::lesson(c.lesson).explanationPanel;
+        EXPECT_EQ(rig.display.announcements.size(), said + (stillOnScreen ? 1 : 0));
+        if (stillOnScreen) {
+            EXPECT_EQ(rig.display.announcements.back(), spoken::exampleDoesNotMove);
+        }
         EXPECT_FALSE(rig.state.ExampleHeld);
+        EXPECT_FALSE(rig.display.showsHeld(c.panel));
         for (int t = 0; t < timerCount; ++t)
             EXPECT_EQ(rig.timers.settings(static_cast<Timer>(t)).enabled, timers[static_cast<std::size_t>(t)].enabled)
                 << nameOf(static_cast<Timer>(t));
@@ -159,8 +169,10 @@ TEST_F(AnimationTest, choosingALessonLetsAHeldExampleRunFromItsStart)
         rig.advance(5'050);
         rig.logic.onExampleKey(Panel1);
         ASSERT_TRUE(rig.state.ExampleHeld);
+        ASSERT_TRUE(rig.display.showsHeld(Panel1));
         clickLesson(rig, next);
         EXPECT_FALSE(rig.state.ExampleHeld);
+        EXPECT_FALSE(rig.display.showsHeld(Panel1)) << "the sign goes with the hold";
         EXPECT_TRUE(rig.timers.ticks(*zarnilo::lesson(next).workedExampleTimer));
         EXPECT_EQ(rig.state.RevealTick, 0);
     }

@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(Panels, FaceWalkTest,
 struct JudgementCase {
     const char *name;
     bool firstRight;
-    std::optional<bool> secondRight; // a second check 750 ms after the first
+    std::optional<bool> secondRight; // a second check 700 ms after the first
     ImageSet before, after;          // the face drawn before and after the second check
 };
 
@@ -122,38 +122,43 @@ void PrintTo(const JudgementCase &c, std::ostream *out) { *out << c.name; }
 
 class FaceJudgementTest : public FeedbackFaceTest, public ::testing::WithParamInterface<JudgementCase> {};
 
-TEST_P(FaceJudgementTest, drawsEachFrameOnceFromTheRightSetAndEndsTwoSecondsAfterTheFirstCheck)
+// A second verdict while the face runs wipes it and starts the face over with its own set: the face
+// beside "Odp:" is never the happy one, nor the face beside a right answer the sad one.
+TEST_P(FaceJudgementTest, drawsEachFrameOnceFromTheLatestVerdictsSetAndEndsTwoSecondsAfterIt)
 {
     const JudgementCase &c = GetParam();
     chooseLessonThenWait(BitBtn1);
     check(c.firstRight);
+    std::int64_t lastCheck = checkedAt;
 
-    const std::vector<Draw> before = drawsUntil(checkedAt + 750);
-    if (c.secondRight)
+    if (c.secondRight) {
+        const std::vector<Draw> before = drawsUntil(checkedAt + 700);
+        expectAllFrom(before, PaintBox1, c.before, "before the second check");
+        lastCheck = checkedAt + 700;
         check(*c.secondRight);
-    EXPECT_EQ(app.timers.nextTick(Timer::Timer2), checkedAt + 800) << "the stepper keeps its rhythm";
-    if (c.secondRight == false) {
-        EXPECT_EQ(app.display.caption(Label4), "Odp:  " + app.state.ExpectedAnswer);
+        EXPECT_EQ(app.timers.nextTick(Timer::Timer2), lastCheck + 100) << "the stepper starts afresh";
+        EXPECT_EQ(app.state.FaceFrame, 10);
+        EXPECT_TRUE(app.display.facePixels(PaintBox1).empty()) << "the earlier verdict's face is wiped";
+        if (*c.secondRight == false) {
+            EXPECT_EQ(app.display.caption(Label4), "Odp:  " + app.state.ExpectedAnswer);
+        }
     }
-    const std::vector<Draw> after = drawsUntil(checkedAt + 1999);
+    const std::vector<Draw> after = drawsUntil(lastCheck + 1999);
 
-    expectAllFrom(before, PaintBox1, c.before, "before the second check");
-    expectAllFrom(after, PaintBox1, c.after, "after the second check");
+    expectAllFrom(after, PaintBox1, c.after, "after the last check");
     EXPECT_EQ(app.state.FaceFrame, 9);
     EXPECT_EQ(stepperInterval(), 100);
 
     // The painter draws the rest position once before the first stepper tick, then each frame of
     // the walk once, 50 ms after the stepper set it.
-    std::vector<Draw> all = before;
-    all.insert(all.end(), after.begin(), after.end());
-    EXPECT_EQ(framesOf(all), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(framesOf(after), (std::vector<int>{10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 
     // The face's pixels are those frames, since nothing clears them until the box is hidden.
     std::vector<Draw> drawn;
-    std::copy_if(all.begin(), all.end(), std::back_inserter(drawn), [](const Draw &d) { return d.frame != 10; });
+    std::copy_if(after.begin(), after.end(), std::back_inserter(drawn), [](const Draw &d) { return d.frame != 10; });
     EXPECT_EQ(framesOf(app.display.facePixels(PaintBox1)), framesOf(drawn));
 
-    advanceTo(checkedAt + 2000);
+    advanceTo(lastCheck + 2000);
     EXPECT_EQ(app.state.FaceFrame, 10);
     EXPECT_EQ(stepperInterval(), 0);
     EXPECT_FALSE(app.state.AnswerCorrect);
@@ -164,8 +169,9 @@ INSTANTIATE_TEST_SUITE_P(Answers, FaceJudgementTest,
                          ::testing::Values(JudgementCase{"right", true, std::nullopt, buzia1, buzia1},
                                            JudgementCase{"wrong", false, std::nullopt, buzia2, buzia2},
                                            JudgementCase{"wrongThenRight", false, true, buzia2, buzia1},
-                                           JudgementCase{"rightThenWrong", true, false, buzia1, buzia1},
-                                           JudgementCase{"wrongThenWrong", false, false, buzia2, buzia2}),
+                                           JudgementCase{"rightThenWrong", true, false, buzia1, buzia2},
+                                           JudgementCase{"wrongThenWrong", false, false, buzia2, buzia2},
+                                           JudgementCase{"rightThenRight", true, true, buzia1, buzia1}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 // --- The box, chosen by the kind of the task on screen -----------------------------------------
@@ -275,8 +281,8 @@ protected:
     }
 };
 
-// A face carried over by a lesson change may end in a box that an earlier face had hidden already;
-// so the moments are tried one after another in one window, four times over, happy and sad in turn.
+// A face carried over by a lesson change may end in a box that an earlier face had hidden already
+// (a check meanwhile starts it over, for two seconds from then); so the moments are tried one after another in one window, four times over, happy and sad in turn.
 TEST_P(FaceHistoryTest, leavesNoFaceInEitherBoxOnceItsTimeIsOver)
 {
     const HistoryCase &c = GetParam();
@@ -286,6 +292,7 @@ TEST_P(FaceHistoryTest, leavesNoFaceInEitherBoxOnceItsTimeIsOver)
             const std::int64_t checked = nextCheckMoment();
             advanceTo(checked);
             check(round % 2 == 0);
+            std::int64_t lastCheck = checked; // a check starts the face over
             for (const Step &step : c.steps) {
                 if (moment + step.after >= 2000)
                     break;
@@ -294,15 +301,17 @@ TEST_P(FaceHistoryTest, leavesNoFaceInEitherBoxOnceItsTimeIsOver)
                     const Item box = app.state.ExerciseKind == 4 ? PaintBox2 : PaintBox1;
                     EXPECT_FALSE(app.display.facePixels(box).empty()) << "the face shows before the first step";
                 }
-                if (step.lessonButton)
+                if (step.lessonButton) {
                     app.click(*step.lessonButton);
-                else
+                } else {
                     check(false);
+                    lastCheck = app.timers.now();
+                }
             }
-            advanceTo(checked + 2000);
+            advanceTo(lastCheck + 2000);
             ASSERT_EQ(stepperInterval(), 0) << "the face has ended";
             expectNoFace("at the face's end", moment, round);
-            advanceTo(checked + 2500);
+            advanceTo(lastCheck + 2500);
             expectNoFace("half a second later", moment, round);
         }
     }

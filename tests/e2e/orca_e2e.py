@@ -15,13 +15,17 @@ debug output on a pseudo-terminal (line by line, as it speaks), speech-dispatche
 finish speaking, and checks what was heard:
 
 * for each lesson: choosing it tells its name and its task; the next Tab reads its worked example,
-  once; in lessons 1 to 4 Space there holds it still and again lets it go on, each said once; the
+  once; in lessons 1 to 4 Space there holds it still and again lets it go on, each said once, and
+  in lessons 5 and 6 it says that the example does not move; the
   answer edit reads what goes into it and the task; a right answer and the tick are
   answered "Dobrze", a wrong one "Źle, odpowiedź: ..." with the answer the task needs, first by
-  Enter in the edit, which keeps the focus, then by the tick, and said again when checked again; the arrow tells its verdict and reads the new task. Each verdict is heard
-  once. Each of these (cue, worked example, task in the edit, verdicts, the arrow's verdict with the
-  new task) is also on the braille display. An edit reached again reads its whole content, in
-  speech and on braille.
+  Enter in the edit, which keeps the focus, then by the tick, and said again when checked again;
+  the right answer typed while the tick has the keyboard goes into the edit, which is heard with
+  the typed text, and Enter there says "Dobrze"; the arrow tells its verdict and reads the new task.
+  Each verdict is heard once. Each of these (cue, worked example, task in the edit, verdicts, the
+  arrow's verdict with the new task) is also on the braille display. An edit reached again reads
+  what goes there, the task, and then its whole content once, in that order, in speech and on
+  braille; leaving it says nothing of a selection.
 * the About window: its product name, author, version and year; each link reached with Tab, heard
   as a link, and opened with Enter (a stand-in for xdg-open records what it was asked to open).
 
@@ -59,6 +63,9 @@ BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$")
 VERDICT = re.compile(r"\b(Dobrze|Źle)\b")
 EXAMPLE_HELD = "Przykład zatrzymany"
 EXAMPLE_GOES_ON = "Przykład wznowiony"
+EXAMPLE_STILL = "Ten przykład się nie porusza"
+# What Orca says of a selection, in English and in Polish ("selected", "Text unselected.").
+SELECTION = re.compile(r"\b(selected|unselected|zaznaczono|odznaczono)\b", re.IGNORECASE)
 
 
 # What Orca says of a newly focused item ends with its role ("push button" in Orca 43, "button" later).
@@ -305,6 +312,13 @@ class Pupil:
             self.shown(state, f"lesson {lesson}'s worked example")
         self.report.append(f"lesson {lesson}: example held and let go on: {EXAMPLE_HELD!r}, {EXAMPLE_GOES_ON!r}")
 
+    def still_example(self, lesson):
+        """Space on a worked example that never moves is answered: it does not move."""
+        said = self.press("space", quiet=1.0)
+        self.heard_once(said, EXAMPLE_STILL, f"lesson {lesson}'s still worked example")
+        self.shown(EXAMPLE_STILL, f"lesson {lesson}'s still worked example")
+        self.report.append(f"lesson {lesson}: Space on the still example: {said!r}")
+
     def enter_in_edit(self, lesson, edit, verdict):
         """Enter in the edit says the tick's verdict, and the focus stays there: no item is read anew."""
         said = self.press("Return", quiet=1.0)
@@ -324,7 +338,32 @@ class Pupil:
         content = (holding or {}).get(name)
         if content:
             self.read_whole(content, name, task, said)
+            self.heard_in_order(content, name, task, said, "reached again by Tab")
+            self.leave_and_come_back(content, name, task, backwards)
         return name
+
+    def heard_in_order(self, content, name, task, said, how):
+        """A filled edit is heard by what goes there and the task, and then by its content, once:
+        before the name comes nothing but the key's echo, nothing of a selection in particular."""
+        lines = [line for line in said.split(" | ") if not echoes_a_key(line)]
+        if not lines or f"{name}: {task}" not in lines[0]:
+            raise Failure(f"the edit {name!r} holding {content!r}, {how}, was not first heard by its name "
+                          f"and task: {lines}")
+        words = [re.split(r"[\s.]+", line.split(task, 1)[-1]) for line in lines]
+        count = sum(line_words.count(content) for line_words in words)
+        if count != 1:
+            raise Failure(f"the edit {name!r} holding {content!r}, {how}, said it {count} times: {lines}")
+        self.report.append(f"the edit {name!r}, {how}: {lines!r}")
+
+    def leave_and_come_back(self, content, name, task, backwards):
+        """Leaving the filled edit says nothing of a selection; coming back is heard as before."""
+        away = "shift+Tab" if backwards else "Tab"
+        left = self.press(away, quiet=1.0, until=FOCUS.search)
+        if any(SELECTION.search(line) for line in left):
+            raise Failure(f"leaving the edit {name!r} spoke of a selection: {left}")
+        back = self.press("Tab" if backwards else "shift+Tab", quiet=1.0, until=FOCUS.search)
+        self.heard_in_order(content, name, task, " | ".join(back), "come back to")
+        self.report.append(f"leaving the edit {name!r} said {left!r}: nothing of a selection")
 
     def read_whole(self, content, name, task, said):
         """An edit reached again reads all it holds: in speech, as a whole word of what was said
@@ -360,6 +399,26 @@ class Pupil:
             self.type(typed[name])
         return name
 
+    def type_on_the_tick(self, lesson, task, edit, answer):
+        """The right answer typed while the tick has the keyboard goes into the edit last used: its
+        first key is heard as the edit with what was typed, and Enter there says "Dobrze"."""
+        first = "minus" if answer.startswith("-") else answer[0]
+        said = " | ".join(self.press(first, quiet=1.0, until=lambda said: f"{edit}: {task}" in said))
+        if f"{edit}: {task}" not in said:
+            raise Failure(f"lesson {lesson}: {answer[0]!r} typed on the tick did not reach the edit {edit!r}: {said!r}")
+        after = said.split(task, 1)[1]
+        # a minus sign is said as a word, in the voice's language
+        typed_as = {answer[0]} | ({"minus", "dash", "myślnik", "łącznik"} if answer[0] == "-" else set())
+        if not typed_as & set(re.split(r"[\s|.]+", after)):
+            raise Failure(f"lesson {lesson}: the edit {edit!r} reached by typing on the tick did not say "
+                          f"{answer[0]!r}: {said!r}")
+        self.shown(f"{edit}: {task} {answer[0]}", f"lesson {lesson}'s edit reached by typing on the tick")
+        if answer[1:]:
+            self.type(answer[1:])
+        said = self.press("Return", quiet=1.0)
+        self.heard_once(said, "Dobrze", f"lesson {lesson}: Enter after typing {answer!r} on the tick")
+        self.report.append(f"lesson {lesson}: {answer!r} typed on the tick went into {edit!r}: {said!r}")
+
     @staticmethod
     def tick_lies_before(lesson, edit):
         """Whether the tick comes before the edit in the Tab order."""
@@ -371,6 +430,8 @@ class Pupil:
         self.hear_example(lesson)
         if lesson <= 4:
             self.hold_example(lesson)
+        else:
+            self.still_example(lesson)
         edit = self.answer(lesson, task, answers, right=True)
         self.check("Dobrze", f"lesson {lesson}'s right answer", self.tick_lies_before(lesson, edit))
         edit = self.answer(lesson, task, answers, right=False, holding=answers)
@@ -383,6 +444,7 @@ class Pupil:
         again = self.press("space", quiet=1.0)
         self.heard_once(again, verdict, f"lesson {lesson}'s wrong answer checked again")
         self.shown(verdict, f"lesson {lesson}'s wrong answer checked again")
+        self.type_on_the_tick(lesson, task, edit, answers[edit])
         self.tab_to(lambda said: NEXT in said, f"lesson {lesson}'s arrow", backwards=True)
         said = self.press("space", quiet=1.0)
         line = next((line for line in said if re.search(r"(Dobrze|Źle)\. ", line)), None)

@@ -74,28 +74,29 @@ TEST(CheckCommand, judgesTheTypedTextAndShowsTheAnswerWhenItIsWrong)
     }
 }
 
-TEST(CheckCommand, aSecondCheckNeitherRestartsTheFaceNorSaddensAHappyOne)
+// Each verdict gets a face of its own, from its start: one that runs on for an earlier verdict
+// would smile beside "Odp:" or frown at a right answer.
+TEST(CheckCommand, everyCheckStartsTheFaceOverWithItsOwnVerdict)
 {
     EngineRig rig;
     chooseLesson(rig, 1, {12, 1});
 
-    rig.type(MaskEdit1, "12");
-    rig.checks.BitBtn4Click();
-    EXPECT_EQ(rig.text(Label4), "Odp:  -12");
-    EXPECT_FALSE(rig.state.AnswerCorrect);
-    rig.timers.advance(250);
-    const std::int64_t due = rig.timers.nextTick(Timer2);
-
-    rig.type(MaskEdit1, "-12");
-    rig.checks.BitBtn4Click();
-    EXPECT_EQ(rig.text(Label4), "");
-    EXPECT_TRUE(rig.state.AnswerCorrect) << "a right second check turns the face happy";
-
-    rig.type(MaskEdit1, "-1");
-    rig.checks.BitBtn4Click();
-    EXPECT_EQ(rig.text(Label4), "Odp:  -12");
-    EXPECT_TRUE(rig.state.AnswerCorrect) << "a wrong answer never clears a right one's face";
-    EXPECT_EQ(rig.timers.nextTick(Timer2), due) << "the running face is not restarted";
+    struct Step {
+        const char *typed;
+        bool right;
+    };
+    const Step steps[] = {{"12", false}, {"-12", true}, {"-1", false}, {"-1", false}, {"-12", true}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.typed);
+        rig.timers.advance(250); // the earlier face runs
+        rig.type(MaskEdit1, step.typed);
+        rig.checks.BitBtn4Click();
+        EXPECT_EQ(rig.text(Label4), step.right ? "" : "Odp:  -12");
+        EXPECT_EQ(rig.state.AnswerCorrect, step.right);
+        EXPECT_EQ(rig.state.FaceFrame, faceRestFrame);
+        EXPECT_EQ(rig.state.FaceStep, -1);
+        EXPECT_EQ(rig.timers.nextTick(Timer2), rig.timers.now() + 100) << "the stepper starts afresh";
+    }
 }
 
 TEST(CheckCommand, rationalExponentWantsTheIndexAndThePowerInTheirOwnEdits)

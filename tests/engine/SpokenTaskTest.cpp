@@ -257,8 +257,8 @@ TEST(SpokenVerdict, nextSaysWhatTheFaceShowsThenTheNewTask)
     }
 }
 
-// A wrong answer moved on from while a happy face still runs leaves the face happy: the pupil
-// hears what the face shows.
+// A wrong answer moved on from while a happy face still runs makes the face sad: the pupil hears
+// what the face shows.
 TEST(SpokenVerdict, nextDuringAHappyFaceSaysWhatTheFaceShows)
 {
     EngineRig rig;
@@ -268,8 +268,8 @@ TEST(SpokenVerdict, nextDuringAHappyFaceSaysWhatTheFaceShows)
     rig.type(MaskEdit1, "2");
     scriptTask(rig, 1, {1, 0});
     rig.checks.BitBtn3Click();
-    ASSERT_TRUE(rig.state.AnswerCorrect);
-    EXPECT_EQ(rig.display.announcements.back(), "Dobrze. 10 równa się 10 do potęgi ile");
+    ASSERT_FALSE(rig.state.AnswerCorrect);
+    EXPECT_EQ(rig.display.announcements.back(), "Źle. 10 równa się 10 do potęgi ile");
 }
 
 TEST(SpokenText, numbersKeepTheirDigitsAndSayTheirMinus)

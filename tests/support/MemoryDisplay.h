@@ -24,7 +24,8 @@ public:
         std::string caption;
         int left = 0;
         int top = 0;
-        Item picture{}; // the picture store whose picture a picture item shows
+        Item picture{};    // the picture store whose picture a picture item shows
+        bool held = false; // a worked example's panel marked as held
     };
     struct Draw {
         Item box;
@@ -45,6 +46,9 @@ public:
     void copyPicture(Item from, Item to) override;
     void drawFrame(Item faceBox, ImageSet set, int frame) override;
     void wipeFace(Item faceBox) override;
+    void showHeld(Item panel, bool held) override { at(panel).held = held; }
+    /// Whether the panel shows the sign of a held worked example.
+    bool showsHeld(Item panel) const { return at(panel).held; }
 
     // What a screen reader is given. A description set to what it already is tells it nothing.
     void setAccessibleName(Item item, std::string_view name) override;

@@ -136,7 +136,10 @@ private slots:
         QCOMPARE(spokenName(box), u"Źle"_s);
 
         window.display().setCaption(Item::MaskEdit1, logic.state().ExpectedAnswer);
-        logic.onClick(Item::BitBtn4); // corrected while the face still shows: it turns happy
+        logic.onClick(Item::BitBtn4); // corrected while the face still shows: it starts over, happy
+        logic.onTick(Timer::Timer3);
+        QCOMPARE(spokenName(box), QString());
+        logic.onTick(Timer::Timer2);
         logic.onTick(Timer::Timer3);
         QCOMPARE(spokenName(box), u"Dobrze"_s);
 

@@ -15,6 +15,9 @@
 #include <QImage>
 #include <QMetaEnum>
 #include <QPainter>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTest>
@@ -64,6 +67,13 @@ QString differences(const QImage &got, const QImage &want)
     return count == 0 ? QString() : QStringLiteral("%1 pixels differ, the first at %2, %3: #%4, not #%5").arg(count).arg(first.x()).arg(first.y()).arg(got.pixel(first), 0, 16).arg(want.pixel(first), 0, 16);
 }
 
+/// The style that draws under the program's own: Fusion's, in the designed look.
+QString fusionUnder(QStyle *style)
+{
+    const auto *proxy = qobject_cast<QProxyStyle *>(style);
+    return proxy ? proxy->baseStyle()->name() : style->name();
+}
+
 /// The window without its exercise panel, whose task is drawn at random for each window.
 QImage withoutTheTask(QImage window)
 {
@@ -81,6 +91,7 @@ private slots:
     void cleanup();
 
     void isQtsOwnLookWithoutADesktopTheme();
+    void everyWidgetDrawsWithTheOnePalette();
     void windowsKeepItWhenTheDesktopChangesItsScheme_data();
     void windowsKeepItWhenTheDesktopChangesItsScheme();
     void windowsMadeUnderADarkPaletteHaveIt();
@@ -136,8 +147,22 @@ void DesignedLookTest::isQtsOwnLookWithoutADesktopTheme()
             QCOMPARE(designed.color(group, colourRole).name(QColor::HexArgb),
                      qtsOwn.color(group, colourRole).name(QColor::HexArgb));
         }
-    QCOMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    QCOMPARE(fusionUnder(QApplication::style()), QStringLiteral("fusion"));
     QCOMPARE(QApplication::palette(), designed);
+}
+
+// The palette is the program's own, as a desktop theme's would be, not one set on it: a palette
+// set on the program reaches each widget as a copy of its own, and Fusion keeps the cached
+// pictures of every button apart by their palettes, twice the memory for the same pixels.
+void DesignedLookTest::everyWidgetDrawsWithTheOnePalette()
+{
+    QWidget *shown = shownWindow(QStringLiteral("main"));
+    QVERIFY(shown);
+    QCOMPARE(QApplication::palette().resolveMask(), QPalette::ResolveMask(0)); // no role set on it: the style's
+    QSet<qint64> palettes;
+    for (QPushButton *button : shown->findChildren<QPushButton *>())
+        palettes.insert(button->palette().cacheKey());
+    QCOMPARE(palettes.size(), 1);
 }
 
 void DesignedLookTest::windowsKeepItWhenTheDesktopChangesItsScheme_data()
@@ -176,7 +201,7 @@ void DesignedLookTest::theProgramGetsItBackForQtsOwnPopups()
     QVERIFY(shown);
     desktopChangesItsLook(*shown);
     QTRY_COMPARE(QApplication::palette(), designedPalette());
-    QTRY_COMPARE(QApplication::style()->name(), QStringLiteral("fusion"));
+    QTRY_COMPARE(fusionUnder(QApplication::style()), QStringLiteral("fusion"));
 }
 
 ZARNILO_QT_TEST_MAIN(DesignedLookTest)

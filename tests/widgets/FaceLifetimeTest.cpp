@@ -13,7 +13,9 @@
 #include "WindowDriving.h"
 
 #include "FaceBox.h"
+#include "Pictures.h"
 #include "formatka4_Unit.h"
+#include "SpokenText.h"
 #include "o_programie_Unit.h"
 
 #include <QApplication>
@@ -22,6 +24,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <optional>
 
@@ -61,6 +64,8 @@ private slots:
     void noFaceOutlivesItsTwoSeconds_data();
     void noFaceOutlivesItsTwoSeconds();
     void aFaceEndsBehindTheAboutWindow();
+    void theFaceBesideAVerdictIsThatVerdictsFace_data();
+    void theFaceBesideAVerdictIsThatVerdictsFace();
 
 private:
     Item currentFaceBox() { return m_window->logic().state().ExerciseKind == 4 ? Item::PaintBox2 : Item::PaintBox1; }
@@ -174,6 +179,7 @@ void FaceLifetimeTest::noFaceOutlivesItsTwoSeconds()
             m_timers->advance(550);
             const std::int64_t checked = m_timers->now();
             check(round % 2 == 0);
+            std::int64_t lastCheck = checked; // a check starts the face over
             for (const Step &step : steps) {
                 if (moment + step.after >= 2000)
                     break;
@@ -183,12 +189,14 @@ void FaceLifetimeTest::noFaceOutlivesItsTwoSeconds()
                     QVERIFY2(seenAt(currentFaceBox()) != m_restingPlace.at(currentFaceBox()), qPrintable(when));
                     QVERIFY2(!verdict(currentFaceBox()).isEmpty(), qPrintable(when));
                 }
-                if (step.lessonButton)
+                if (step.lessonButton) {
                     testing::clickWhereItLies(*m_window, *step.lessonButton);
-                else
+                } else {
                     check(false);
+                    lastCheck = m_timers->now();
+                }
             }
-            m_timers->advance(checked + 2000 - m_timers->now());
+            m_timers->advance(lastCheck + 2000 - m_timers->now());
             QCOMPARE(m_window->timers().settings(Timer::Timer2).interval, 0); // the face has ended
             expectNoFace(u"at the face's end "_s + when);
             m_timers->advance(500);
@@ -241,6 +249,83 @@ void FaceLifetimeTest::aFaceEndsBehindTheAboutWindow()
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+/// The colours that only the other face's frames have: one of them in a box shows that face.
+std::set<QRgb> coloursOnlyIn(ImageSet set)
+{
+    std::set<QRgb> own, other;
+    for (int frame = 0; frame < faceFrameCount; ++frame)
+        for (ImageSet s : {ImageSet::buzia1, ImageSet::buzia2}) {
+            const QImage image = pictures::faceFrame(s, frame).convertToFormat(QImage::Format_ARGB32);
+            for (int y = 0; y < image.height(); ++y)
+                for (int x = 0; x < image.width(); ++x)
+                    if (qAlpha(image.pixel(x, y)) == 255)
+                        (s == set ? own : other).insert(image.pixel(x, y));
+        }
+    std::set<QRgb> only;
+    std::ranges::set_difference(own, other, std::inserter(only, only.end()));
+    return only;
+}
+
+void FaceLifetimeTest::theFaceBesideAVerdictIsThatVerdictsFace_data()
+{
+    QTest::addColumn<Item>("lesson");
+    QTest::addColumn<bool>("firstRight");
+    QTest::addColumn<int>("moment"); // of the second check, after the first
+    for (Item lesson : {Item::BitBtn1, Item::BitBtn6})
+        for (bool firstRight : {true, false})
+            for (int moment : {150, 500, 1000, 1850})
+                QTest::addRow("lesson %d, %s then %s at %d ms", lesson == Item::BitBtn1 ? 1 : 4,
+                              firstRight ? "right" : "wrong", firstRight ? "wrong" : "right", moment)
+                    << lesson << firstRight << moment;
+}
+
+// A right answer and then a wrong one (or the other way round) within the face's two seconds: from
+// the second check on, the face in the box is the second verdict's alone, and a screen reader
+// hears that verdict of it; it runs its whole two seconds from the second check.
+void FaceLifetimeTest::theFaceBesideAVerdictIsThatVerdictsFace()
+{
+    QFETCH(Item, lesson);
+    QFETCH(bool, firstRight);
+    QFETCH(int, moment);
+    const bool secondRight = !firstRight;
+    const std::set<QRgb> earlierFace = coloursOnlyIn(firstRight ? ImageSet::buzia1 : ImageSet::buzia2);
+    const std::set<QRgb> laterFace = coloursOnlyIn(secondRight ? ImageSet::buzia1 : ImageSet::buzia2);
+    QVERIFY(!earlierFace.empty() && !laterFace.empty());
+    testing::clickWhereItLies(*m_window, lesson);
+    const Item box = currentFaceBox();
+    // Where the box holds a face: the pixels that differ from its drawing at rest.
+    const QImage resting = m_restingDrawing.at(box).convertToFormat(QImage::Format_ARGB32);
+    const auto shows = [&](const QImage &drawn, const std::set<QRgb> &colours) {
+        const QImage argb = drawn.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                if (argb.pixel(x, y) != resting.pixel(x, y) && colours.contains(argb.pixel(x, y)))
+                    return true;
+        return false;
+    };
+
+    m_timers->advance(550);
+    check(firstRight);
+    m_timers->advance(moment);
+    if (moment >= 500)
+        QVERIFY2(shows(drawnIn(box), earlierFace), "the first verdict's face did not show");
+    check(secondRight);
+    const std::int64_t checked = m_timers->now();
+    QCOMPARE(drawnIn(box), m_restingDrawing.at(box)); // wiped at once
+    bool seen = false;
+    while (m_timers->now() < checked + 1950) {
+        m_timers->advance(50);
+        const QImage drawn = drawnIn(box);
+        QVERIFY2(!shows(drawn, earlierFace), qPrintable(u"the earlier verdict's face at "_s +
+                                                        QString::number(m_timers->now() - checked) + u" ms"_s));
+        QVERIFY(verdict(box).isEmpty() || verdict(box) == QString::fromUtf8(secondRight ? spoken::right : spoken::wrong));
+        seen = seen || shows(drawn, laterFace);
+    }
+    QVERIFY2(seen, "the later verdict's face never showed");
+    m_timers->advance(checked + 2000 - m_timers->now());
+    expectNoFace(u"two seconds after the later check"_s);
 }
 
 ZARNILO_QT_TEST_MAIN(FaceLifetimeTest)

@@ -5,11 +5,15 @@
 // screen, a lesson's task starts with empty boxes, Enter in a box checks it, every Tab stop shows
 // that it has the keyboard, and the worked example can be held still and let go on again.
 
+#include "Accessible.h"
+#include "DesignedLook.h"
 #include "DrivenTimers.h"
 #include "FakeClock.h"
+#include "PixelContrast.h"
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
+#include "FormDescription.h"
 #include "LessonTable.h"
 #include "SpokenText.h"
 #include "formatka4_Unit.h"
@@ -19,16 +23,19 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <vector>
 
 using namespace zarnilo;
 using namespace zarnilo::testing;
 using enum Item;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -50,6 +57,8 @@ QImage grabbed(QWidget *widget)
 
 } // namespace
 
+Q_DECLARE_METATYPE(zarnilo::Contrast)
+
 class KeyboardPupilTest final : public QObject {
     Q_OBJECT
 
@@ -63,14 +72,23 @@ private slots:
     void enterInAnAnswerEditChecksAsTheTickDoes_data();
     void enterInAnAnswerEditChecksAsTheTickDoes();
     void theTickAndTheArrowKeepTheirKeys();
-    void theWorkedExampleShowsTheStylesFocusMarkOnlyWhileTabHasBroughtTheKeyboard_data();
-    void theWorkedExampleShowsTheStylesFocusMarkOnlyWhileTabHasBroughtTheKeyboard();
+    void theWorkedExampleShowsAFocusMarkOnlyWhileTabHasBroughtTheKeyboard_data();
+    void theWorkedExampleShowsAFocusMarkOnlyWhileTabHasBroughtTheKeyboard();
     void theAboutWindowsLinksShowTheFocus();
     void spaceHoldsTheWholeExampleStillAndAgainLetsItGoOn_data();
     void spaceHoldsTheWholeExampleStillAndAgainLetsItGoOn();
     void lesson2HoldsItsRow();
     void choosingALessonRunsAHeldExampleAsDesigned();
     void staticExamplesAndClicksHoldNothing();
+    void anAnswerTypedOnTheTickOrTheArrowGoesIntoItsEdit_data();
+    void anAnswerTypedOnTheTickOrTheArrowGoesIntoItsEdit();
+    void lesson4TypesIntoTheEditLastUsed();
+    void theTickAndTheArrowLeaveOtherKeysAlone();
+    void aFilledEditReachedAgainIsSelectedForTheEyeAndNamedBeforeItsAnswer();
+    void aHeldExampleShowsASignOfItUntilItGoesOn_data();
+    void aHeldExampleShowsASignOfItUntilItGoesOn();
+    void theFirstAboutWindowOpenedByKeysShowsItsFocus();
+    void anExampleHeldForADesktopWithoutAnimationsShowsTheSign();
 
 private:
     QWidget *widget(Item item) const { return m_window->display().widget(item); }
@@ -103,6 +121,7 @@ private:
             return caption(Label119);
         return QString::fromStdString(state().ExpectedAnswer);
     }
+    static Item firstInTabOrder(const std::vector<Item> &edits);
     QString answerLabel() const { return caption(state().ExerciseKind == 4 ? Label118 : Label4); }
     /// The items of a worked example that the screen shows now, of those the example moves.
     QStringList seenOf(const std::vector<Item> &items) const
@@ -288,17 +307,17 @@ void KeyboardPupilTest::theTickAndTheArrowKeepTheirKeys()
     QCOMPARE(QApplication::focusWidget(), widget(BitBtn3));
 }
 
-void KeyboardPupilTest::theWorkedExampleShowsTheStylesFocusMarkOnlyWhileTabHasBroughtTheKeyboard_data()
+void KeyboardPupilTest::theWorkedExampleShowsAFocusMarkOnlyWhileTabHasBroughtTheKeyboard_data()
 {
     QTest::addColumn<int>("lesson");
     for (int lesson = 1; lesson <= lessonCount; ++lesson)
         QTest::addRow("lesson %d", lesson) << lesson;
 }
 
-// The next Tab after the lesson button lands on the worked example: the style's focus mark shows
-// it there, inside the panel's frame and over everything the panel holds, and nothing else
+// The next Tab after the lesson button lands on the worked example: a focus mark that can be seen
+// shows it there, inside the panel's frame and over everything the panel holds, and nothing else
 // changes. The timers stand still, so the example does not move meanwhile.
-void KeyboardPupilTest::theWorkedExampleShowsTheStylesFocusMarkOnlyWhileTabHasBroughtTheKeyboard()
+void KeyboardPupilTest::theWorkedExampleShowsAFocusMarkOnlyWhileTabHasBroughtTheKeyboard()
 {
     QFETCH(int, lesson);
     QWidget *button = widget(zarnilo::lesson(lesson).button);
@@ -318,16 +337,9 @@ void KeyboardPupilTest::theWorkedExampleShowsTheStylesFocusMarkOnlyWhileTabHasBr
     QVERIFY2(changed.width() > insideTheFrame.width() * 9 / 10 && changed.height() > insideTheFrame.height() * 9 / 10,
              "the mark does not go round the panel");
 
-    // Exactly what the style draws as its focus mark there, over the panel as it was.
-    QImage expected = before;
-    {
-        QPainter painter(&expected);
-        QStyleOptionFocusRect option;
-        option.initFrom(panel);
-        option.rect = changed;
-        panel->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, panel);
-    }
-    QCOMPARE(focused, expected);
+    // A line two pixels wide that stands 3:1 against the panel as it was, wherever it lies.
+    const QString fault = focusMarkFault(before, focused, 3.0);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
     // Elsewhere only the lesson button changes, which no longer has the keyboard.
     const QRect buttonArea(button->mapTo(m_window.get(), QPoint(0, 0)), button->size());
     const QRect panelArea(panel->mapTo(m_window.get(), QPoint(0, 0)), panel->size());
@@ -358,6 +370,8 @@ void KeyboardPupilTest::theAboutWindowsLinksShowTheFocus()
         const QRect changed = differenceBetween(before, grabbed(&about));
         const QRect linkArea = link->geometry();
         QVERIFY2(changed.intersects(linkArea), qPrintable(link->objectName() + " shows no mark of the focus"));
+        const QString fault = linkMarkFault(before.copy(linkArea), grabbed(&about).copy(linkArea), 3.0, 4.5);
+        QVERIFY2(fault.isEmpty(), qPrintable(link->objectName() + ": " + fault));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), about.Button1);
@@ -484,8 +498,9 @@ void KeyboardPupilTest::choosingALessonRunsAHeldExampleAsDesigned()
     }
 }
 
-// Lessons 5 and 6 show their examples whole and still: Space there says nothing and changes
-// nothing. A click, or a key held down, holds nothing either.
+// Lessons 5 and 6 show their examples whole and still: Space or Enter there is answered by the
+// voice, once, that the example does not move, and changes nothing on the screen. A click, or a
+// key held down, holds nothing either.
 void KeyboardPupilTest::staticExamplesAndClicksHoldNothing()
 {
     for (int number : {5, 6}) {
@@ -494,10 +509,12 @@ void KeyboardPupilTest::staticExamplesAndClicksHoldNothing()
         QWidget *panel = widget(lesson(number).explanationPanel);
         QCOMPARE(QApplication::focusWidget(), panel);
         const QImage before = grabbed(m_window.get());
-        const int said = int(m_said.size());
-        QTest::keyClick(panel, Qt::Key_Space);
-        QCOMPARE(int(m_said.size()), said);
-        QCOMPARE(grabbed(m_window.get()), before);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            const int said = int(m_said.size());
+            QTest::keyClick(panel, key);
+            QCOMPARE(m_said.mid(said), QStringList{QString::fromUtf8(spoken::exampleDoesNotMove)});
+            QCOMPARE(grabbed(m_window.get()), before);
+        }
     }
 
     chooseLesson(1);
@@ -519,6 +536,257 @@ void KeyboardPupilTest::staticExamplesAndClicksHoldNothing()
     QVERIFY(!m_window->timers().settings(Timer::Timer1).enabled);
     QCOMPARE(m_said.count(QString::fromUtf8(spoken::exampleHeld)), 1);
     QCOMPARE(m_said.count(QString::fromUtf8(spoken::exampleGoesOn)), 0);
+}
+
+void KeyboardPupilTest::anAnswerTypedOnTheTickOrTheArrowGoesIntoItsEdit_data()
+{
+    QTest::addColumn<int>("lesson");
+    QTest::addColumn<int>("button"); // an Item
+    QTest::addColumn<QString>("typed");
+    const QString characters[] = {u"7"_s, u"-"_s, u"\u2212"_s, u","_s, u"."_s, u"0"_s};
+    int next = 0;
+    for (int lesson = 1; lesson <= lessonCount; ++lesson)
+        for (bool tick : {true, false}) {
+            const ExercisePanel &panel = zarnilo::lesson(lesson).exercise;
+            const Item button = tick ? panel.checkButton : panel.nextButton;
+            const QString typed = characters[next++ % std::size(characters)];
+            QTest::addRow("lesson %d, %s, \"%s\"", lesson, tick ? "tick" : "arrow", qPrintable(typed))
+                << lesson << int(button) << typed;
+        }
+}
+
+// The pupil who Tabbed on to the tick, or came back to it, and types the answer: the characters go
+// where they would have gone from the edit (the first one replacing what the edit held, as after
+// Shift+Tab), and the keyboard stays there. In lesson 4, with no edit used yet, the first in Tab
+// order takes them.
+void KeyboardPupilTest::anAnswerTypedOnTheTickOrTheArrowGoesIntoItsEdit()
+{
+    QFETCH(int, lesson);
+    QFETCH(int, button);
+    QFETCH(QString, typed);
+    const Item tickOrArrow = static_cast<Item>(button);
+    chooseLesson(lesson);
+    const std::vector<Item> seen = seenEdits();
+    const Item expected = seen.size() == 1 ? seen.front() : firstInTabOrder(seen);
+    for (Item item : seen)
+        edit(item)->setText(u"99"_s);
+    const std::vector<Item> emptied(zarnilo::lesson(lesson).exercise.answerEdits.begin(),
+                                    zarnilo::lesson(lesson).exercise.answerEdits.end());
+    std::map<Item, QString> before;
+    for (Item item : emptied)
+        before[item] = edit(item)->text();
+
+    widget(tickOrArrow)->setFocus(Qt::TabFocusReason);
+    QTest::sendKeyEvent(QTest::Click, widget(tickOrArrow), Qt::Key_unknown, typed, Qt::NoModifier);
+    QCOMPARE(QApplication::focusWidget(), widget(expected));
+    QCOMPARE(edit(expected)->text(), typed);
+    QTest::keyClicks(QApplication::focusWidget(), u"12"_s);
+    QCOMPARE(edit(expected)->text(), typed + u"12"_s);
+    for (Item item : emptied)
+        if (item != expected && !(lesson >= 5 && item == MaskEdit1)) // MaskEdit1 mirrors the sub-panel's edit
+            QCOMPARE(edit(item)->text(), before[item]);
+    if (lesson >= 5)
+        QCOMPARE(edit(MaskEdit1)->text(), typed + u"12"_s);
+}
+
+// The tick, the arrow and the edits of lesson 4, in the window's Tab order.
+Item KeyboardPupilTest::firstInTabOrder(const std::vector<Item> &edits)
+{
+    for (Item item : form::tabOrder())
+        if (std::ranges::find(edits, item) != edits.end())
+            return item;
+    return edits.front();
+}
+
+// Lesson 4 has two edits: typing on its tick goes on in the one the pupil last had the keyboard
+// in; with the right answer typed that way, Enter there says it is right.
+void KeyboardPupilTest::lesson4TypesIntoTheEditLastUsed()
+{
+    chooseLesson(4);
+    for (Item used : {MaskEdit7, MaskEdit6, MaskEdit7}) {
+        edit(used)->setFocus(Qt::TabFocusReason);
+        for (Item button : {BitBtn10, BitBtn8}) {
+            widget(button)->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(widget(button), Qt::Key_5);
+            QCOMPARE(QApplication::focusWidget(), widget(used));
+            QCOMPARE(edit(used)->text(), u"5"_s);
+        }
+    }
+    // The arrow drew a new task meanwhile? No: typing on it never clicks it.
+    QCOMPARE(int(m_said.size()), 1);
+
+    for (Item used : {MaskEdit6, MaskEdit7}) {
+        edit(used)->setFocus(Qt::TabFocusReason);
+        widget(BitBtn10)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(widget(BitBtn10), rightAnswerOf(used));
+        QCOMPARE(edit(used)->text(), rightAnswerOf(used));
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(m_said.last(), QString::fromUtf8(spoken::right));
+}
+
+// Space and Enter still press the tick and the arrow; a letter, or a digit with Ctrl, is not an
+// answer and goes nowhere.
+void KeyboardPupilTest::theTickAndTheArrowLeaveOtherKeysAlone()
+{
+    chooseLesson(1);
+    typeInto(MaskEdit1, u"99"_s);
+    for (Item button : {BitBtn4, BitBtn3}) {
+        widget(button)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(widget(button), Qt::Key_X);
+        QTest::keyClick(widget(button), Qt::Key_5, Qt::ControlModifier);
+        QTest::keyClick(widget(button), Qt::Key_Plus);
+        QCOMPARE(QApplication::focusWidget(), widget(button));
+        QCOMPARE(edit(MaskEdit1)->text(), u"99"_s);
+    }
+    const int said = int(m_said.size());
+    widget(BitBtn4)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(widget(BitBtn4), Qt::Key_Space);
+    QCOMPARE(int(m_said.size()), said + 1);
+    QVERIFY(m_said.last().startsWith(QString::fromUtf8(spoken::wrong)));
+    QCOMPARE(QApplication::focusWidget(), widget(BitBtn4));
+}
+
+// Back in a filled edit by Shift+Tab, the sighted pupil sees its answer selected and replaces it by
+// typing; the screen reader reads the edit by its name (what goes there, then the task), then the
+// answer it holds, selected. Leaving it, no selection is left behind. (What the screen reader is
+// told, and in what order, the test with Orca hears.)
+void KeyboardPupilTest::aFilledEditReachedAgainIsSelectedForTheEyeAndNamedBeforeItsAnswer()
+{
+    chooseLesson(1);
+    typeInto(MaskEdit1, u"12"_s);
+    QTest::keyClick(edit(MaskEdit1), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), widget(BitBtn4));
+    QVERIFY(!edit(MaskEdit1)->hasSelectedText());
+
+    QTest::keyClick(widget(BitBtn4), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), widget(MaskEdit1));
+    QCOMPARE(edit(MaskEdit1)->selectedText(), u"12"_s);
+    QAccessibleInterface *heard = accessible(edit(MaskEdit1));
+    const QString task = QString::fromStdString(state().SpokenTask);
+    QCOMPARE(heard->text(QAccessible::Name), QString::fromUtf8(spoken::exponent) + u": "_s + task);
+    QCOMPARE(heard->text(QAccessible::Value), u"12"_s);
+    int start = -1, end = -1;
+    QCOMPARE(heard->textInterface()->selectionCount(), 1);
+    heard->textInterface()->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(0, 2));
+
+    QTest::keyClick(edit(MaskEdit1), Qt::Key_Tab);
+    QVERIFY(!edit(MaskEdit1)->hasSelectedText());
+    QCOMPARE(heard->textInterface()->selectionCount(), 0);
+    QTest::keyClick(widget(BitBtn4), Qt::Key_Backtab);
+    QTest::keyClick(edit(MaskEdit1), Qt::Key_3);
+    QCOMPARE(edit(MaskEdit1)->text(), u"3"_s);
+}
+
+void KeyboardPupilTest::aHeldExampleShowsASignOfItUntilItGoesOn_data()
+{
+    QTest::addColumn<int>("lesson");
+    QTest::addColumn<int>("heldAt"); // a moment the whole example stands, so holding moves nothing
+    QTest::addColumn<Contrast>("contrast");
+    QTest::newRow("lesson 1") << 1 << 15'050 << Contrast::Designed;
+    QTest::newRow("lesson 2") << 2 << 3'050 << Contrast::Designed;
+    QTest::newRow("lesson 3") << 3 << 8'050 << Contrast::Designed;
+    QTest::newRow("lesson 4") << 4 << 9'050 << Contrast::Designed;
+    QTest::newRow("lesson 1, light text on black") << 1 << 15'050 << Contrast::HighInverse;
+    QTest::newRow("lesson 2, light text on black") << 2 << 3'050 << Contrast::HighInverse;
+    QTest::newRow("lesson 3, dark text on light") << 3 << 8'050 << Contrast::High;
+}
+
+// Held, the example shows a small sign in its lower right corner, in its text's colour; let go, the
+// panel is again exactly as designed. Only the sign changes: the example stands as it stood.
+void KeyboardPupilTest::aHeldExampleShowsASignOfItUntilItGoesOn()
+{
+    QFETCH(int, lesson);
+    QFETCH(int, heldAt);
+    QFETCH(Contrast, contrast);
+    useDesignedLook(contrast);
+    const auto designedAgain = qScopeGuard([] { useDesignedLook(Contrast::Designed); });
+    chooseLesson(lesson);
+    m_timers->advance(heldAt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget *panel = widget(zarnilo::lesson(lesson).explanationPanel);
+    QCOMPARE(QApplication::focusWidget(), panel);
+    const QImage unheld = grabbed(panel);
+
+    QTest::keyClick(panel, Qt::Key_Space);
+    QCOMPARE(m_said.last(), QString::fromUtf8(spoken::exampleHeld));
+    const QImage held = grabbed(panel);
+    const QRect sign = differenceBetween(unheld, held);
+    QVERIFY2(!sign.isEmpty(), "no sign of the hold");
+    QVERIFY2(sign.width() <= 16 && sign.height() <= 16, "the sign is more than a small one");
+    const QRect corner(panel->width() / 2, panel->height() / 2, panel->width() / 2 - 2, panel->height() / 2 - 2);
+    QVERIFY2(corner.contains(sign), "the sign is not in the lower right corner, inside the frame");
+    const QRgb ink = lookColour(form::black).rgb(); // the colour of the example's own text
+    int inked = 0;
+    for (int y = sign.top(); y <= sign.bottom(); ++y)
+        for (int x = sign.left(); x <= sign.right(); ++x)
+            inked += held.pixel(x, y) == ink ? 1 : 0;
+    QVERIFY2(inked >= sign.width() * sign.height() / 2, "the sign is not drawn in the panel's text colour");
+    m_timers->advance(5'000);
+    QCOMPARE(grabbed(panel), held);
+
+    QTest::keyClick(panel, Qt::Key_Space);
+    QCOMPARE(m_said.last(), QString::fromUtf8(spoken::exampleGoesOn));
+    QCOMPARE(grabbed(panel), unheld);
+
+    // Held again and left for another lesson, the sign goes with the hold. (Lesson 2's row goes on
+    // from where it was, so only the sign's corner is as it was.)
+    QTest::keyClick(panel, Qt::Key_Space);
+    QCOMPARE(grabbed(panel).copy(sign), held.copy(sign));
+    chooseLesson(lesson == 1 ? 2 : 1);
+    chooseLesson(lesson);
+    m_timers->advance(heldAt);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(grabbed(panel).copy(sign), unheld.copy(sign));
+}
+
+// The About window is made as its button goes down; the key that makes it the first time is the
+// one that opens it, and OK shows its focus frame then too. (Run on its own, in a program in which
+// no About window was made before.)
+void KeyboardPupilTest::theFirstAboutWindowOpenedByKeysShowsItsFocus()
+{
+    QWidget *aboutButton = widget(BitBtn11);
+    QTest::keyClick(widget(BitBtn1), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), aboutButton);
+    QImage shown, withoutFrame;
+    bool opened = false;
+    QTimer watch;
+    watch.setInterval(5);
+    connect(&watch, &QTimer::timeout, this, [&] {
+        auto *about = qobject_cast<TFO_programie *>(QApplication::activeModalWidget());
+        if (!about || QApplication::focusWidget() != about->Button1)
+            return;
+        watch.stop();
+        opened = true;
+        shown = about->Button1->grab().toImage();
+        about->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        withoutFrame = about->Button1->grab().toImage();
+        about->done(QDialog::Rejected);
+    });
+    watch.start();
+    QTest::keyClick(aboutButton, Qt::Key_Space);
+    watch.stop();
+    QVERIFY(opened);
+    QVERIFY2(shown != withoutFrame, "OK shows no focus frame");
+}
+
+// Where the desktop turns animations off, every moving example starts held: the sign shows it,
+// and goes when the pupil lets the example play.
+void KeyboardPupilTest::anExampleHeldForADesktopWithoutAnimationsShowsTheSign()
+{
+    m_window->logic().setAnimations(false);
+    for (int number : {1, 2, 3, 4}) {
+        chooseLesson(number);
+        QWidget *panel = widget(lesson(number).explanationPanel);
+        const auto *sign = panel->findChild<QWidget *>(u"HeldSign"_s, Qt::FindDirectChildrenOnly);
+        QVERIFY2(sign && sign->isVisible(), qPrintable(u"lesson %1 shows no sign of its hold"_s.arg(number)));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), panel);
+        QTest::keyClick(panel, Qt::Key_Space);
+        QCOMPARE(m_said.last(), QString::fromUtf8(spoken::exampleGoesOn));
+        QVERIFY(!sign->isVisible());
+    }
 }
 
 ZARNILO_QT_TEST_MAIN(KeyboardPupilTest)
