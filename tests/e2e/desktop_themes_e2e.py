@@ -440,7 +440,7 @@ def ink_on_ground(image, box):
 def measured_contrast(name, image, factor, inverse):
     """What the real pixels of lesson 1 in a high-contrast look reach: the grey remark 7:1, the tick
     and the arrow 4.5:1; with `inverse` the exercise panel's instruction light on a black ground (the
-    worked example, which has the focus, wears its mark's tint). The measures, told; a Failure naming
+    panel that has no focus mark around it). The measures, told; a Failure naming
     the shortfall and the screenshot."""
     told = []
     for what, box, least in (("the grey remark", LESSON1_REMARK, 7.0), ("the tick", TICK_GLYPH, 4.5),
