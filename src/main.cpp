@@ -25,21 +25,13 @@ QIcon programIcon()
     return icon;
 }
 
-// The look for the desktop's contrast, turned only when it changes: each turn repaints every window.
-void useLookFor(zarnilo::Contrast contrast)
-{
-    static bool given = false;
-    if (given && zarnilo::lookContrast() == contrast)
-        return;
-    given = true;
-    zarnilo::useDesignedLook(contrast);
-}
-
 // What the desktop may change while the program runs: its contrast and its animations. Its text
-// size holds from the start, since Qt's scale factor cannot change once windows exist.
+// size holds from the start, since Qt's scale factor cannot change once windows exist. A new look
+// repaints every window, so it is given only when the contrast changed.
 void followTheDesktop(zarnilo::TFormatka4 &window, const zarnilo::DesktopPreferences &preferences)
 {
-    useLookFor(preferences.contrast);
+    if (zarnilo::lookContrast() != preferences.contrast)
+        zarnilo::useDesignedLook(preferences.contrast);
     window.logic().setAnimations(preferences.animations);
 }
 
@@ -54,7 +46,7 @@ int main(int argc, char *argv[])
     zarnilo::registerFonts();
     const zarnilo::DesktopPreferences desktop = zarnilo::readDesktopPreferences();
     zarnilo::drawAtDesktopTextSize(desktop.textScale); // before any window: larger text, within the screen
-    useLookFor(desktop.contrast);                      // the design's light face, whatever the desktop's colour scheme, or high contrast
+    zarnilo::useDesignedLook(desktop.contrast);        // the design's light face, whatever the desktop's colour scheme, or high contrast
     zarnilo::installQtTranslation(QLocale::system());  // the edits' context menu in the pupil's language
 
     // The main window: closing it ends the program. The first frame shows only the lesson buttons,

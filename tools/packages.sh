@@ -34,6 +34,9 @@ TEST_PACKAGES="$TEST_PACKAGES orca speech-dispatcher speech-dispatcher-espeak-ng
 # with Breeze (Debian 12 has it for Qt 5 only) and GNOME's colour scheme told by the desktop portal
 # (Qt 6.4 on Debian 12 does not ask the portal).
 TEST_PACKAGES="$TEST_PACKAGES qt6ct qt6-gtk-platformtheme gnome-themes-extra"
+# GNOME's settings schemas: the tests give the program GNOME's high contrast, text size and
+# animations through GSettings' keyfile store, which reads nothing without them.
+TEST_PACKAGES="$TEST_PACKAGES gsettings-desktop-schemas"
 case "$(. /etc/os-release && echo "${VERSION_CODENAME:-}")" in
 bookworm) ;;
 *) TEST_PACKAGES="$TEST_PACKAGES plasma-integration kde-style-breeze xdg-desktop-portal xdg-desktop-portal-gtk libglib2.0-bin" ;;

@@ -117,8 +117,13 @@ QFont arialFont(form::Font font)
     result.setStyleHint(QFont::AnyStyle, QFont::PreferDefault);
     result.setHintingPreference(QFont::PreferFullHinting);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
-    result.clearFeatures();
-    result.clearVariableAxes();
+    // Clearing them marks neither as the font's own (Qt 6.8): a feature or axis set and unset does.
+    constexpr QFont::Tag anyFeature("kern");
+    result.setFeature(anyFeature, 1);
+    result.unsetFeature(anyFeature);
+    constexpr QFont::Tag anyAxis("wght");
+    result.setVariableAxis(anyAxis, 400);
+    result.unsetVariableAxis(anyAxis);
 #endif
     return result;
 }

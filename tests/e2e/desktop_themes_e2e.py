@@ -28,6 +28,26 @@ A plain Qt program, the witness, runs beside the program under every theme and r
 and style the theme gives it: each case first checks that the theme really turned it dark, so that
 a theme that failed to load cannot pass unseen.
 
+Then the desktop's accessibility and font settings, each compared with the look it must have:
+
+- the look forced: the program started with GTK_THEME=HighContrast and HighContrastInverse and no
+  platform theme gives the start screens that lesson_renders (ZARNILO_LESSON_RENDERS) draws in its
+  two high-contrast looks; its lesson 1, held whole by Space, is the high-contrast worked example,
+  on which the contrast of the real pixels is measured (the grey remark 7:1, the tick and the arrow
+  4.5:1 against their ground; HighContrastInverse: light text on black);
+- qt6ct's and KDE's font descriptions with a style name ("Regular", "Bold"), an underline and a
+  word spacing: every view as without a theme; a larger size (12 or 14 pt): the window drawn as at
+  QT_SCALE_FACTOR of size / 10 pt;
+- a GSettings keyfile (GSETTINGS_BACKEND=keyfile) with high contrast, a text scale of 1.25 and
+  animations off: the window drawn as the forced high-contrast look at QT_SCALE_FACTOR=1.25, and
+  lesson 1's worked example shown whole and still (two screenshots 2.5 s apart alike and as Space
+  holds it), Space letting it play; KDE's AnimationDurationFactor=0 the same in the designed look;
+- the keyfile's high contrast switched on and off while the program runs: the look follows;
+- Qt's GTK theme with GTK's HighContrast (GTK_THEME) and HighContrastInverse (GTK's settings.ini)
+  themes: the forced looks;
+- on a 1024 x 768 screen with Xft.dpi 144 (a display of its own): the window lies on the screen
+  whole, drawn larger than designed but at no more than Xft.dpi's 1.5.
+
 A theme that is not installed skips its case on a developer's machine and fails it under CI=true;
 the KDE and portal cases are skipped on Debian 12, which cannot have them, and say so.
 
@@ -35,6 +55,7 @@ Exit status: 0 passed, 1 failed, 77 skipped because Xvfb, xdotool or import is m
 under CI=true a missing tool fails the test (tests/support/needed_tools.py).
 """
 
+import argparse
 import colorsys
 import glob
 import os
@@ -51,6 +72,7 @@ import screen_image  # noqa: E402
 import x11_driving  # noqa: E402
 from e2e import Failure  # noqa: E402
 
+LESSON1_BUTTON = (16 + 313 // 2, 80 + 33 // 2)
 LESSON3_BUTTON = (16 + 313 // 2, 160 + 33 // 2)
 LESSON5_BUTTON = (16 + 313 // 2, 240 + 33 // 2)
 ABOUT_BUTTON = (16 + 313 // 2, 440 + 33 // 2)
@@ -61,6 +83,15 @@ WHOLE = None
 LESSON_COLUMN = (0, 0, 344, 489)
 EXPLANATION_PANEL = (344, 48, 369, 201)
 LESSON3_ANSWER_EDIT = (344 + 192, 256 + 120, 41, 26)
+# Lesson 1's worked example: the grey remark under its second number, and the exercise panel's
+# tick and arrow glyphs with the face of their buttons around them.
+LESSON1_REMARK = (376, 210, 286, 20)
+EXERCISE_INSTRUCTION = (352, 266, 290, 24)  # "Wpisz odpowiednią liczbę w pole edycji:", unfocused
+TICK_GLYPH = (618, 442, 37, 29)
+ARROW_GLYPH = (666, 442, 37, 29)
+GLYPH_BUTTONS = (612, 436, 98, 42)  # the tick's and the arrow's buttons whole
+# The high-contrast looks keep the start screen's colours, which reach their contrast as designed;
+# they show in lesson 1: the grey remark, the tick and the arrow.
 
 QT_PLUGINS = "/usr/lib/*/qt6/plugins"
 RELEASE = ""
@@ -369,6 +400,461 @@ def case_folder(folder, name):
     return path
 
 
+# ---- the desktop's accessibility and font settings ------------------------------------------------
+
+def scaled(box, factor):
+    """A region of the window at scale 1, in the pixels of a window drawn at `factor`."""
+    return tuple(round(side * factor) for side in box) if box else box
+
+
+def linear(channel):
+    channel /= 255
+    return channel / 12.92 if channel <= 0.04045 else ((channel + 0.055) / 1.055) ** 2.4
+
+
+def luminance(rgb):
+    red, green, blue = rgb
+    return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue)
+
+
+def contrast_ratio(one, other):
+    lighter, darker = sorted((luminance(one), luminance(other)), reverse=True)
+    return (lighter + 0.05) / (darker + 0.05)
+
+
+def hex_colour(rgb):
+    return "#%02x%02x%02x" % rgb
+
+
+def ink_on_ground(image, box):
+    """The region's ground (its commonest colour) and the pixel that contrasts most with it (the
+    full ink of a text or a sign drawn there), and their contrast ratio."""
+    counts = {}
+    for pixel in image.pixels(box):
+        counts[pixel] = counts.get(pixel, 0) + 1
+    ground = max(counts, key=counts.get)
+    ink = max(counts, key=lambda pixel: contrast_ratio(pixel, ground))
+    return ground, ink, contrast_ratio(ink, ground)
+
+
+def measured_contrast(name, image, factor, inverse):
+    """What the real pixels of lesson 1 in a high-contrast look reach: the grey remark 7:1, the tick
+    and the arrow 4.5:1; with `inverse` the exercise panel's instruction light on a black ground (the
+    panel that has no focus mark around it). The measures, told; a Failure naming
+    the shortfall and the screenshot."""
+    told = []
+    for what, box, least in (("the grey remark", LESSON1_REMARK, 7.0), ("the tick", TICK_GLYPH, 4.5),
+                             ("the arrow", ARROW_GLYPH, 4.5)):
+        ground, ink, ratio = ink_on_ground(image, scaled(box, factor))
+        told.append(f"{what} {hex_colour(ink)} on {hex_colour(ground)}: {ratio:.2f}:1")
+        if ratio < least:
+            raise Failure(f"{name}: {what} reaches {ratio:.2f}:1 ({hex_colour(ink)} on {hex_colour(ground)}), not "
+                          f"{least:g}:1 ({os.path.basename(image.path)})", [image])
+    if inverse:
+        ground, ink, ratio = ink_on_ground(image, scaled(EXERCISE_INSTRUCTION, factor))
+        told.append(f"the instruction {hex_colour(ink)} on {hex_colour(ground)}")
+        if not (ground == (0, 0, 0) and luminance(ink) > 0.8):
+            raise Failure(f"{name}: the exercise's instruction is not light text on black: {hex_colour(ink)} on "
+                          f"{hex_colour(ground)} ({os.path.basename(image.path)})", [image])
+    return "; ".join(told)
+
+
+def same_region(what, image, want, box):
+    """None when `image` shows in `box` what `want` shows there; else the difference, told with both
+    screenshots."""
+    if (image.width, image.height) != (want.width, want.height):
+        return (f"{what}: {image.width} x {image.height}, not {want.width} x {want.height} "
+                f"({os.path.basename(image.path)} against {os.path.basename(want.path)})")
+    got, wanted = region(image, box), region(want, box)
+    if got == wanted:
+        return None
+    count = sum(got[i:i + 3] != wanted[i:i + 3] for i in range(0, len(got), 3))
+    return (f"{what}: {count} of {len(got) // 3} pixels differ ({os.path.basename(image.path)} against "
+            f"{os.path.basename(want.path)})")
+
+
+def must_match(name, comparisons):
+    """Each (what, image, want, box) alike; else a Failure naming every difference and its screenshots."""
+    differences = [d for d in (same_region(*c) for c in comparisons) if d]
+    if differences:
+        raise Failure(f"{name}: " + "; ".join(differences), [c[1] for c in comparisons])
+
+
+class Settings:
+    """A desktop setting under test: the files it is written in (relative to XDG_CONFIG_HOME), the
+    environment that puts it in force, and what it needs installed."""
+
+    def __init__(self, name, files, environment=None, needs=(), bus=False):
+        self.name, self.files, self.environment = name, files, environment or {}
+        self.needs, self.bus = list(needs), bus
+
+    def missing(self):
+        for present, what, packages in self.needs:
+            if not present():
+                return what, packages
+        return None
+
+
+def settings_session(folder, settings, extra=None):
+    """A session (as for the themes) with `settings` written and in force."""
+    session = Session(case_folder(folder, settings.name))
+    session.environment.update(settings.environment)
+    session.environment.update(extra or {})
+    write_files(session.config, settings.files)
+    if settings.bus:
+        session.bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                       stdout=subprocess.PIPE, text=True, env=session.environment)
+        session.environment["DBUS_SESSION_BUS_ADDRESS"] = session.bus.stdout.readline().strip()
+    return session
+
+
+def write_files(config, files):
+    """Each file replaced whole, as a settings program replaces it (the watchers see one change)."""
+    for name, text in files.items():
+        path = os.path.join(config, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path + ".new", "w") as file:
+            file.write(text)
+        os.replace(path + ".new", path)
+
+
+class Running:
+    """The program started in a session, its main window found, and the factor it is drawn at."""
+
+    def __init__(self, program_path, session, camera, name):
+        self.camera, self.name = camera, name
+        self.program = Started([session.program(program_path)], session, os.path.join(session.folder, "program.log"))
+        try:
+            x11_driving.xdotool(*AWAY)
+            self.window = find_window("Zarnilo", self.program)
+            self.geometry = x11_driving.geometry(self.window)
+            self.factor = self.geometry[2] / 731
+        except BaseException:
+            self.program.stop()
+            raise
+
+    def settled(self, label):
+        self.program.alive()
+        return self.camera.settled(f"{self.name}-{label}", self.window)
+
+    def click(self, place):
+        x11_driving.click(self.window, place, self.factor, then=AWAY)
+
+    def key(self, *names):
+        x11_driving.key(*names, window=self.window)
+
+    def lesson1_example(self):
+        """Lesson 1 chosen and Tab on to its worked example: the example has the focus, as when a
+        pupil holds it by Space."""
+        self.click(LESSON1_BUTTON)
+        self.key("Tab")
+        time.sleep(0.3)
+
+    def held_example(self):
+        """Lesson 1's worked example held by Space: whole and still."""
+        self.lesson1_example()
+        self.key("space")
+        return self.settled("lesson1-held")
+
+    def stop(self):
+        self.program.stop()
+
+
+def still_example(running, whole, box, look, factor=1):
+    """With animations off lesson 1's worked example is shown whole and still: two screenshots 2.5 s
+    apart alike, and as Space holds it (`whole`, in `look`); then Space lets it play."""
+    running.lesson1_example()
+    first = running.settled("lesson1-at-start")
+    must_match(f"{running.name}: not the {look} look", [
+        ("the tick and the arrow", first, whole, scaled(GLYPH_BUTTONS, factor))])
+    time.sleep(2.5)
+    later = running.settled("lesson1-later")
+    must_match(f"{running.name}: lesson 1's worked example with animations off", [
+        ("2.5 s later", later, first, box), ("as Space holds it whole", first, whole, box)])
+    running.key("space")
+    deadline = time.monotonic() + 15
+    while True:
+        moving = running.camera.grab(f"{running.name}-lesson1-let-go", running.window)
+        if region(moving, box) != region(first, box):
+            return f"whole and still for 2.5 s, as Space holds it; Space let it play ({os.path.basename(moving.path)})"
+        if time.monotonic() > deadline:
+            raise Failure(f"{running.name}: Space on the still worked example never let it play within 15 s "
+                          f"({os.path.basename(moving.path)} as {os.path.basename(first.path)})", [first, moving])
+        time.sleep(0.3)
+
+
+def started(program_path, session, camera, name):
+    try:
+        return Running(program_path, session, camera, name)
+    except BaseException:
+        session.close()
+        raise
+
+
+def look_at_scale(program_path, folder, camera, name, factor, environment, lessons_render=None):
+    """A reference: the program forced into a look by `environment` (GTK_THEME, none for the design)
+    at QT_SCALE_FACTOR `factor`: its start screen (against `lessons_render`'s, where given) and
+    lesson 1 held whole by Space (its tick and arrow against `lessons_render`'s, where given)."""
+    extra = dict(environment, **({"QT_SCALE_FACTOR": f"{factor:g}"} if factor != 1 else {}))
+    session = settings_session(folder, Settings(name, {}), extra)
+    running = started(program_path, session, camera, name)
+    try:
+        if abs(running.factor - factor) > 0.01:
+            raise Failure(f"{name}: the window is {running.geometry[2]} x {running.geometry[3]}, not drawn at "
+                          f"{factor:g}")
+        start = running.settled("start")
+        held = running.held_example()
+        if lessons_render:
+            must_match(f"{name}: the program forced into the look is not lesson_renders' look", [
+                ("the start screen", start, lessons_render["start"], WHOLE),
+                ("lesson 1's tick and arrow", held, lessons_render["lesson 1"], GLYPH_BUTTONS)])
+        return {"start": start, "held": held}
+    finally:
+        running.stop()
+        session.close()
+
+
+def forced_renders(folder):
+    """lesson_renders' start screens and lesson 1 (its example whole) in the two high-contrast looks:
+    the look code's own, drawn offscreen, against which the program forced into them is held."""
+    starts = {}
+    for look in ("high", "inverse"):
+        into = case_folder(folder, f"lesson-renders-{look}")
+        environment = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        run = subprocess.run([os.environ["ZARNILO_LESSON_RENDERS"], into, look], env=environment,
+                             capture_output=True, text=True, timeout=240)
+        if run.returncode != 0:
+            raise Failure(f"lesson_renders {look} failed with status {run.returncode}: {run.stdout[-400:]}"
+                          f"{run.stderr[-400:]}")
+        starts[look] = {"start": screen_image.Image.read(os.path.join(into, "start.png")),
+                        "lesson 1": screen_image.Image.read(os.path.join(into, "lesson1-chosen-10050ms.png"))}
+    return starts
+
+
+GSETTINGS_SCHEMAS = "/usr/share/glib-2.0/schemas"
+NEEDS_GNOME_SCHEMAS = [(lambda: os.path.exists(os.path.join(GSETTINGS_SCHEMAS,
+                                                            "org.gnome.desktop.a11y.interface.gschema.xml")),
+                        "GNOME's settings schemas", "gsettings-desktop-schemas")]
+NEEDS_QT6CT = QT6CT.needs
+NEEDS_GTK = GTK.needs[:1]
+KDE_PLATFORM_THEME = KDE.needs[0][0]
+
+
+def gnome_keyfile(high_contrast=False, text_scale=None, animations=True):
+    text = f"[org/gnome/desktop/a11y/interface]\nhigh-contrast={'true' if high_contrast else 'false'}\n\n"
+    text += "[org/gnome/desktop/interface]\n"
+    if text_scale:
+        text += f"text-scaling-factor={text_scale}\n"
+    text += f"enable-animations={'true' if animations else 'false'}\n"
+    return {"glib-2.0/settings/keyfile": text}
+
+
+def qt6ct_font(description):
+    return {"qt6ct/qt6ct.conf": f'[Appearance]\nstyle=Fusion\n\n[Fonts]\ngeneral="{description}"\nfixed="{description}"\n'}
+
+
+def kde_globals(general="", kde=""):
+    return {"kdeglobals": f"[General]\n{general}\n[KDE]\n{kde}\n"}
+
+
+QT6CT_ENVIRONMENT = {"QT_QPA_PLATFORMTHEME": "qt6ct"}
+KDE_ENVIRONMENT = KDE.environment
+GNOME_KEYFILE = {"GSETTINGS_BACKEND": "keyfile"}
+
+# Font descriptions as qt6ct's and KDE's settings write them (QFont::toString): the designed labels
+# keep every pixel.
+DESIGNED_FONTS = [
+    Settings("qt6ct-font-regular", qt6ct_font("Liberation Sans,10,-1,5,400,0,0,0,0,0,0,0,0,0,0,1,Regular"),
+             QT6CT_ENVIRONMENT, NEEDS_QT6CT),
+    Settings("qt6ct-font-underlined-spaced", qt6ct_font("DejaVu Sans,10,-1,5,400,1,1,0,0,0,0,0,0,8,0,1"),
+             QT6CT_ENVIRONMENT, NEEDS_QT6CT),
+    Settings("kde-font-bold", kde_globals("font=Noto Sans,10,-1,5,700,0,0,0,0,0,0,0,0,0,0,1,Bold"),
+             KDE_ENVIRONMENT, bus=True),
+]
+# A larger general font: the window drawn at size / 10 pt.
+LARGER_FONTS = [
+    (Settings("qt6ct-font-14pt", qt6ct_font("Liberation Sans,14,-1,5,400,0,0,0,0,0,0,0,0,0,0,1,Regular"),
+              QT6CT_ENVIRONMENT, NEEDS_QT6CT), 1.4),
+    (Settings("kde-font-12pt", kde_globals("font=Noto Sans,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1,Regular"),
+              KDE_ENVIRONMENT, bus=True), 1.2),
+]
+KEYFILE_SCALE = 1.25
+KEYFILE_ALL = Settings("gsettings-keyfile", gnome_keyfile(True, KEYFILE_SCALE, False), GNOME_KEYFILE,
+                       NEEDS_GNOME_SCHEMAS)
+KEYFILE_SWITCHED = Settings("gsettings-keyfile-switched", gnome_keyfile(), GNOME_KEYFILE, NEEDS_GNOME_SCHEMAS)
+KDE_STILL = Settings("kde-animations-off", kde_globals(kde="AnimationDurationFactor=0"), KDE_ENVIRONMENT, bus=True)
+GTK_HIGH_CONTRAST = Settings("gtk-HighContrast", {}, {"QT_QPA_PLATFORMTHEME": "gtk3", "GTK_THEME": "HighContrast"},
+                             NEEDS_GTK)
+GTK_HIGH_CONTRAST_INVERSE = Settings(
+    "gtk-HighContrastInverse", {"gtk-3.0/settings.ini": "[Settings]\ngtk-theme-name=HighContrastInverse\n"},
+    {"QT_QPA_PLATFORMTHEME": "gtk3"}, NEEDS_GTK)
+
+
+def kde_told():
+    return ("with KDE Plasma 6's platform theme" if KDE_PLATFORM_THEME() else
+            "read by the program alone: no KDE Plasma 6 platform theme for Qt 6 here")
+
+
+class SettingsCases:
+    """The cases of the desktop's settings, run one after another on the themes' display."""
+
+    def __init__(self, program_path, folder, camera, reference, report):
+        self.program_path, self.folder, self.camera = program_path, folder, camera
+        self.reference, self.report, self.status = reference, report, 0
+
+    def runs(self, settings):
+        missing = settings.missing()
+        if missing is None:
+            return True
+        skipped = needed_tools.status_without(f"{missing[0]} (for the {settings.name} case)", missing[1])
+        self.status = needed_tools.FAILED if needed_tools.FAILED in (self.status, skipped) else max(self.status, skipped)
+        return False
+
+    def run(self, settings, check):
+        """Starts the program under `settings` and hands it to `check`, which returns what it saw."""
+        if not self.runs(settings):
+            return
+        session = settings_session(self.folder, settings)
+        running = started(self.program_path, session, self.camera, settings.name)
+        try:
+            self.report.append(f"{settings.name}: {check(running, session)}")
+        finally:
+            running.stop()
+            session.close()
+
+    def all(self):
+        plain_held = self.held_reference("designed", 1, {})
+        renders = forced_renders(self.folder)
+        high = look_at_scale(self.program_path, self.folder, self.camera, "forced-high", 1,
+                             {"GTK_THEME": "HighContrast"}, renders["high"])
+        self.report.append(f"forced high contrast: as lesson_renders draws it; "
+                           f"{measured_contrast('forced high contrast', high['held'], 1, False)}")
+        inverse = look_at_scale(self.program_path, self.folder, self.camera, "forced-inverse", 1,
+                                {"GTK_THEME": "HighContrastInverse"}, renders["inverse"])
+        self.report.append(f"forced high contrast, inverse: as lesson_renders draws it; "
+                           f"{measured_contrast('forced high contrast, inverse', inverse['held'], 1, True)}")
+        for look, what in ((high, "high contrast"), (inverse, "high contrast, inverse")):
+            if region(look["held"], EXPLANATION_PANEL) == region(plain_held, EXPLANATION_PANEL) or \
+                    region(look["held"], GLYPH_BUTTONS) == region(plain_held, GLYPH_BUTTONS):
+                raise Failure(f"forced {what}: lesson 1 is drawn as designed ({os.path.basename(look['held'].path)} "
+                              f"as {os.path.basename(plain_held.path)}): no case could tell the looks apart",
+                              [look["held"], plain_held])
+
+        for settings in DESIGNED_FONTS:
+            self.designed_fonts(settings)
+        for settings, factor in LARGER_FONTS:
+            if self.runs(settings):
+                want = look_at_scale(self.program_path, self.folder, self.camera, f"{settings.name}-as-scaled",
+                                     factor, {})
+                self.run(settings, lambda running, _, factor=factor, want=want: self.drawn_as_scaled(
+                    running, factor, want))
+        self.run(KDE_STILL, lambda running, _: f"{kde_told()}: " + still_example(
+            running, plain_held, EXPLANATION_PANEL, "designed"))
+        self.run(GTK_HIGH_CONTRAST, lambda running, _: self.in_look(running, high, "high contrast"))
+        self.run(GTK_HIGH_CONTRAST_INVERSE, lambda running, _: self.in_look(running, inverse, "high contrast, inverse"))
+        if self.runs(KEYFILE_ALL):
+            high_scaled = look_at_scale(self.program_path, self.folder, self.camera, "forced-high-scaled",
+                                        KEYFILE_SCALE, {"GTK_THEME": "HighContrast"})
+            self.run(KEYFILE_ALL, lambda running, _: self.keyfile_all(running, high_scaled))
+        self.run(KEYFILE_SWITCHED, lambda running, session: self.switched(running, session, plain_held, high["held"]))
+        return self.status
+
+    def held_reference(self, name, factor, environment):
+        return look_at_scale(self.program_path, self.folder, self.camera, name, factor, environment)["held"]
+
+    def designed_fonts(self, settings):
+        if not self.runs(settings):
+            return
+        session = settings_session(self.folder, settings)
+        try:
+            compare(settings.name, views(self.program_path, session, self.camera, settings.name), self.reference)
+        finally:
+            session.close()
+        told = f", {kde_told()}" if settings.environment is KDE_ENVIRONMENT else ""
+        self.report.append(f"{settings.name}: every view as without a theme{told}")
+
+    def drawn_as_scaled(self, running, factor, want):
+        """The window drawn at `factor`, as QT_SCALE_FACTOR draws it (`want`)."""
+        start = running.settled("start")
+        must_match(f"{running.name}: not drawn as at QT_SCALE_FACTOR={factor:g}", [
+            ("the start screen", start, want["start"], WHOLE)])
+        told = f", {kde_told()}" if running.name.startswith("kde") else ""
+        return f"drawn at {running.factor:g}, as at QT_SCALE_FACTOR={factor:g}{told}"
+
+    def in_look(self, running, look, what):
+        start = running.settled("start")
+        held = running.held_example()
+        must_match(f"{running.name}: not the {what} look", [
+            ("the start screen", start, look["start"], WHOLE),
+            ("lesson 1's worked example held", held, look["held"], EXPLANATION_PANEL),
+            ("the lesson column", held, look["held"], LESSON_COLUMN)])
+        return f"the {what} look"
+
+    def keyfile_all(self, running, look):
+        factor = KEYFILE_SCALE
+        if abs(running.factor - factor) > 0.01:
+            raise Failure(f"{running.name}: the window is {running.geometry[2]} x {running.geometry[3]}, not "
+                          f"drawn at the keyfile's text-scaling-factor {factor:g}")
+        start = running.settled("start")
+        must_match(f"{running.name}: not the high-contrast look at {factor:g}", [
+            ("the start screen", start, look["start"], WHOLE)])
+        return (f"the high-contrast look at {factor:g}; lesson 1's example "
+                + still_example(running, look["held"], scaled(EXPLANATION_PANEL, factor), "high-contrast", factor))
+
+    def switched(self, running, session, designed, high):
+        """The keyfile's high contrast turned on and off again while the program runs: lesson 1,
+        held whole, takes each look."""
+        shown = {"the tick and the arrow": GLYPH_BUTTONS, "lesson 1's worked example": EXPLANATION_PANEL}
+        before = running.held_example()
+        must_match(f"{running.name}: before the change", [(what, before, designed, box) for what, box in shown.items()])
+        for turned, want in ((True, high), (False, designed)):
+            setting = f"high-contrast={'true' if turned else 'false'}"
+            write_files(session.config, gnome_keyfile(high_contrast=turned))
+            deadline = time.monotonic() + 15
+            while True:
+                shot = running.settled(setting)
+                if all(region(shot, box) == region(want, box) for box in shown.values()):
+                    break
+                if time.monotonic() > deadline:
+                    raise Failure(f"{running.name}: 15 s after {setting} was written the look had not followed: "
+                                  + "; ".join(d for d in (same_region(what, shot, want, box)
+                                                          for what, box in shown.items()) if d), [shot, want])
+                time.sleep(0.5)
+        return "lesson 1 took the high-contrast look when the keyfile turned it on, and the designed one when off"
+
+
+# ---- Xft.dpi on a small screen: a display of its own -----------------------------------------------
+
+SMALL_SCREEN = "1024x768"
+XFT_DPI = 144
+
+
+def small_screen(program_path, folder, report):
+    """Xft.dpi 144 (1.5) on a 1024 x 768 screen: the window lies whole on it, drawn larger than
+    designed and at no more than 1.5."""
+    subprocess.run(["xprop", "-root", "-format", "RESOURCE_MANAGER", "8s", "-set", "RESOURCE_MANAGER",
+                    f"Xft.dpi:\t{XFT_DPI}\n"], check=True, timeout=30)
+    camera = screen_image.Camera(folder)
+    session = Session(case_folder(folder, "xft-dpi"))
+    running = started(program_path, session, camera, "xft-dpi-144")
+    try:
+        screen = x11_driving.screen_size()
+        shot = running.camera.settled(f"{running.name}-screen")
+        x, y, width, height = running.geometry
+        factor = width / 731
+        told = f"window at {x}, {y}, {width} x {height} on the {screen[0]} x {screen[1]} screen"
+        if x < 0 or y < 0 or x + width > screen[0] or y + height > screen[1]:
+            raise Failure(f"Xft.dpi {XFT_DPI}: the {told} does not lie on it whole ({os.path.basename(shot.path)})",
+                          [shot])
+        if not (1 < factor <= XFT_DPI / 96 and abs(round(489 * factor) - height) <= 1):
+            raise Failure(f"Xft.dpi {XFT_DPI}: the {told}: not the design drawn larger, at no more than "
+                          f"{XFT_DPI / 96:g} ({os.path.basename(shot.path)})", [shot])
+        report.append(f"Xft.dpi {XFT_DPI} on {SMALL_SCREEN}: {told}, drawn at {factor:g}")
+    finally:
+        running.stop()
+        session.close()
+
+
 def on_display(args, folder, report):
     camera = screen_image.Camera(folder)
     status = 0
@@ -422,27 +908,45 @@ def on_display(args, folder, report):
         finally:
             witness.stop()
             session.close()
-    return status
+    return worse(status, SettingsCases(args.program, folder, camera, reference, report).all())
+
+
+def worse(status, other):
+    """Of two exit statuses the one to tell: failed over skipped over passed."""
+    return needed_tools.FAILED if needed_tools.FAILED in (status, other) else max(status, other)
 
 
 def main():
-    args = e2e.arguments(__doc__).parse_args()
+    parser = e2e.arguments(__doc__)
+    parser.add_argument("--small-screen", action="store_true", help=argparse.SUPPRESS)
+    args = parser.parse_args()
     args.program = os.path.abspath(args.program)
 
     if not args.on_display:
         absent = screen_image.missing()
-        if "ZARNILO_THEME_WITNESS" not in os.environ:
-            print("FAILED: ZARNILO_THEME_WITNESS does not name the witness program (tests/e2e/CMakeLists.txt)")
-            return needed_tools.FAILED
+        for variable, what in (("ZARNILO_THEME_WITNESS", "the witness program"),
+                               ("ZARNILO_LESSON_RENDERS", "lesson_renders")):
+            if variable not in os.environ:
+                print(f"FAILED: {variable} does not name {what} (tests/e2e/CMakeLists.txt)")
+                return needed_tools.FAILED
         forwarded = [args.program] + (["--shots", os.path.abspath(args.shots)] if args.shots else [])
-        return e2e.on_own_display(__file__, forwarded, screen="1280x1024", tools=["xdotool", "import"],
-                                  packages="xdotool imagemagick python3-pil", also_missing=absent)
+        tools, packages = ["xdotool", "import", "xprop"], "xdotool imagemagick python3-pil x11-utils"
+        themes = e2e.on_own_display(__file__, forwarded, screen="1280x1024", tools=tools, packages=packages,
+                                    also_missing=absent)
+        small = e2e.on_own_display(__file__, forwarded + ["--small-screen"], screen=SMALL_SCREEN, tools=tools,
+                                   packages=packages, also_missing=absent)
+        return worse(themes, small)
 
-    folder = e2e.work_folder(args.shots, "desktop-themes")
+    folder = e2e.work_folder(args.shots, "small-screen" if args.small_screen else "desktop-themes")
     report = []
     try:
+        if args.small_screen:
+            small_screen(args.program, folder, report)
+            return e2e.outcome(report, folder)
         status = on_display(args, folder, report)
     except (Failure, subprocess.SubprocessError, AssertionError) as failure:
+        if isinstance(failure, Failure) and failure.images:
+            report.append("screenshots of the failure: " + ", ".join(image.path for image in failure.images))
         return e2e.outcome(report, folder, failure)
     # A theme this machine lacks: skipped, or under CI failed, after what the others showed.
     return e2e.outcome(report, folder) or status

@@ -11,6 +11,7 @@
 #include "LessonTable.h"
 
 #include <QFile>
+#include <QPixmapCache>
 #include <QTest>
 #include <QWindow>
 
@@ -58,8 +59,12 @@ struct Memory {
     qint64 heap;
 };
 
+/// The memory the program holds. Qt's pixmap cache, where the style keeps its drawn buttons and
+/// bevels, is emptied first: Qt ages its entries on a timer of real time, so what it holds at a
+/// given tick depends on how fast a busy machine ran the ticks before, and its own limit bounds it.
 Memory memoryNow()
 {
+    QPixmapCache::clear();
     return {residentBytes(), heapBytes()};
 }
 

@@ -111,10 +111,21 @@ void DesktopFontTest::everyAttributeIsTheProgramsOwn()
     QVERIFY(font.styleName().isEmpty());
     QVERIFY(!font.underline());
     QCOMPARE(font.wordSpacing(), 0.0);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 7, 0)
+    // A desktop font's OpenType features and variable axes stay out of it too.
+    QFont desktop(QStringLiteral("Noto Sans"));
+    desktop.setFeature(QFont::Tag("liga"), 0);
+    desktop.setVariableAxis(QFont::Tag("wght"), 700);
+    const QFont shown = font.resolve(desktop);
+    QVERIFY(shown.featureTags().isEmpty());
+    QVERIFY(shown.variableAxisTags().isEmpty());
+#endif
 }
 
-// Font descriptions as the desktops' settings write them (Qt's QFont::toString), the last field
-// the style name their font dialogs add.
+// Font descriptions as the desktops' settings write them (Qt's QFont::toString): family, size in
+// points and pixels, style hint, weight, style, underline, strike-out, fixed pitch, a field Qt
+// ignores, capitalization, letter spacing type and amount, word spacing, stretch, style strategy,
+// and the style name their font dialogs add.
 void DesktopFontTest::desktopFonts_data()
 {
     QTest::addColumn<QString>("description");
@@ -123,8 +134,9 @@ void DesktopFontTest::desktopFonts_data()
     QTest::newRow("qt6ct's Liberation Sans, Regular") << QStringLiteral("Liberation Sans,12,-1,5,400,0,0,0,0,0,0,0,0,0,0,1,Regular") << 6;
     QTest::newRow("KDE's bold font") << QStringLiteral("Noto Sans,10,-1,5,700,0,0,0,0,0,0,0,0,0,0,1,Bold") << 1;
     QTest::newRow("an underlined italic font") << QStringLiteral("DejaVu Sans,11,-1,5,400,1,1,0,0,0,0,0,0,0,0,1") << 3;
-    QTest::newRow("word spacing 8") << QStringLiteral("Liberation Sans,10,-1,5,400,0,0,0,0,0,0,0,0,0,8,1") << 5;
-    QTest::newRow("small capitals, wide") << QStringLiteral("Liberation Sans,10,-1,5,400,0,0,0,0,0,0,0,200,4,0,1") << 4;
+    QTest::newRow("word spacing 8") << QStringLiteral("Liberation Sans,10,-1,5,400,0,0,0,0,0,0,0,0,8,0,1") << 5;
+    QTest::newRow("small capitals, wide") << QStringLiteral("Liberation Sans,10,-1,5,400,0,0,0,0,0,3,0,200,4,0,1") << 4;
+    QTest::newRow("stretched") << QStringLiteral("Liberation Sans,10,-1,5,400,0,0,0,0,0,0,0,0,0,150,1") << 5;
 }
 
 void DesktopFontTest::desktopFontChangedWhileShown()
