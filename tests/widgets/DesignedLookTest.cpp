@@ -5,6 +5,7 @@
 // another style put on the program, at start or while it runs, as desktop themes do, change no
 // pixel of them.
 
+#include "ImageDifferences.h"
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
@@ -54,31 +55,11 @@ void desktopChangesItsLook(QWidget &window)
     window.repaint();
 }
 
-QString differences(const QImage &got, const QImage &want)
-{
-    if (got.size() != want.size())
-        return QStringLiteral("size %1 x %2, not %3 x %4").arg(got.width()).arg(got.height()).arg(want.width()).arg(want.height());
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < got.height(); ++y)
-        for (int x = 0; x < got.width(); ++x)
-            if (got.pixel(x, y) != want.pixel(x, y) && count++ == 0)
-                first = {x, y};
-    return count == 0 ? QString() : QStringLiteral("%1 pixels differ, the first at %2, %3: #%4, not #%5").arg(count).arg(first.x()).arg(first.y()).arg(got.pixel(first), 0, 16).arg(want.pixel(first), 0, 16);
-}
-
 /// The style that draws under the program's own: Fusion's, in the designed look.
 QString fusionUnder(QStyle *style)
 {
     const auto *proxy = qobject_cast<QProxyStyle *>(style);
     return proxy ? proxy->baseStyle()->name() : style->name();
-}
-
-/// The window without its exercise panel, whose task is drawn at random for each window.
-QImage withoutTheTask(QImage window)
-{
-    QPainter(&window).fillRect(QRect(344, 256, 369, 225), Qt::black);
-    return window;
 }
 
 } // namespace

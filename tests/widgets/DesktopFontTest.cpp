@@ -5,6 +5,7 @@
 // which name a style ("Regular", "Bold"), an underlined font or one with wide word spacing, put on
 // the program before its windows are made or while they are shown, change no pixel of them.
 
+#include "ImageDifferences.h"
 #include "QtTestMain.h"
 #include "WindowDriving.h"
 
@@ -22,30 +23,6 @@
 
 using namespace zarnilo;
 using namespace zarnilo::testing;
-
-namespace {
-
-QString differences(const QImage &got, const QImage &want)
-{
-    if (got.size() != want.size())
-        return QStringLiteral("size %1 x %2, not %3 x %4").arg(got.width()).arg(got.height()).arg(want.width()).arg(want.height());
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < got.height(); ++y)
-        for (int x = 0; x < got.width(); ++x)
-            if (got.pixel(x, y) != want.pixel(x, y) && count++ == 0)
-                first = {x, y};
-    return count == 0 ? QString() : QStringLiteral("%1 pixels differ, the first at %2, %3").arg(count).arg(first.x()).arg(first.y());
-}
-
-/// The window without its exercise panel, whose task is drawn at random for each window.
-QImage withoutTheTask(QImage window)
-{
-    QPainter(&window).fillRect(QRect(344, 256, 369, 225), Qt::black);
-    return window;
-}
-
-} // namespace
 
 class DesktopFontTest final : public QObject {
     Q_OBJECT

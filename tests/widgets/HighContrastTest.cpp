@@ -8,6 +8,7 @@
 
 #include "DrivenTimers.h"
 #include "FakeClock.h"
+#include "ImageDifferences.h"
 #include "PixelContrast.h"
 #include "QtTestMain.h"
 #include "WindowDriving.h"
@@ -105,25 +106,6 @@ InkOnGround onItsFace(QWidget *button)
     const QRect face(image.width() - 7, 4, 3, image.height() - 8);
     const QRect content = image.rect().adjusted(4, 4, -8, -4);
     return inkOnGround(pixelsOf(image, content), pixelsOf(image, face));
-}
-
-QString differences(const QImage &got, const QImage &want)
-{
-    if (got.size() != want.size())
-        return QStringLiteral("sizes differ");
-    int count = 0;
-    QPoint first;
-    for (int y = 0; y < got.height(); ++y)
-        for (int x = 0; x < got.width(); ++x)
-            if (got.pixel(x, y) != want.pixel(x, y) && count++ == 0)
-                first = {x, y};
-    return count == 0 ? QString()
-                      : QStringLiteral("%1 pixels differ, the first at %2, %3: #%4, not #%5")
-                            .arg(count)
-                            .arg(first.x())
-                            .arg(first.y())
-                            .arg(got.pixel(first), 0, 16)
-                            .arg(want.pixel(first), 0, 16);
 }
 
 } // namespace
